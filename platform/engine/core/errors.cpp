@@ -1,10 +1,6 @@
 #include "engine/core/errors.hpp"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
-#include <typeinfo>
+#include "engine/core/type_name.hpp"
 
 namespace engine {
 
@@ -29,11 +25,7 @@ std::string exception_type_name(const std::exception& error) {
   if (const auto* engine_error = dynamic_cast<const EngineError*>(&error)) {
     return std::string(engine_error->type_name());
   }
-  const char* mangled = typeid(error).name();
-  int status = 0;
-  std::unique_ptr<char, decltype(&std::free)> demangled(
-      abi::__cxa_demangle(mangled, nullptr, nullptr, &status), &std::free);
-  return status == 0 && demangled ? std::string(demangled.get()) : std::string(mangled);
+  return demangled_type_name(typeid(error));
 }
 
 }  // namespace engine

@@ -1,0 +1,160 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/event.hpp"
+#include "engine/core/frame_hooks.hpp"
+#include "engine/core/lifecycle.hpp"
+#include "engine/core/main_thread_queue.hpp"
+#include "engine/core/named_timers.hpp"
+#include "engine/core/routine_scheduler.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/core/scene_object.hpp"
+#include "engine/core/time.hpp"
+
+namespace engine {
+
+struct EngineConfig {
+  std::string initial_scene_name = "Main";
+  double default_dt = 1.0 / 60.0;
+  // Layer names by index beyond 0 "Default" (e.g. {4, "Water"}).
+  std::vector<std::pair<int, std::string>> layer_names;
+  const Clock* clock = nullptr;  // real time; null reads the frame clocks
+};
+
+// Owns all engine state: scenes, objects, clocks, queues and the run-time
+// side of the registries. One per application (one per test); the latest
+// constructed is the current engine that free accessors reach.
+class Engine {
+ public:
+  explicit Engine(EngineConfig config = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& current();
+  static Engine* current_or_null();
+
+  // Objects.
+  SceneObject& create_object(std::string name, Transform* parent = nullptr);
+  // Deferred to the end of the frame (or after a delay in scaled seconds).
+  void destroy(SceneObject& object, float delay = 0);
+  void destroy(Component& component, float delay = 0);
+  void destroy_immediate(SceneObject& object);
+  void destroy_immediate(Component& component);
+  // On a root object moves its tree to the persistent scene; elsewhere warns.
+  void dont_destroy_on_load(SceneObject& object);
+
+  // Scenes.
+  Scene active_scene() const { return Scene(active_scene_); }
+  Scene persistent_scene() const { return Scene(persistent_scene_); }
+  std::size_t loaded_scene_count() const { return loaded_scenes_.size(); }
+  Scene loaded_scene_at(std::size_t index) const { return Scene(loaded_scenes_.at(index)); }
+  Scene scene_by_name(std::string_view name) const;
+  // A loaded scene that is not the persistent one; raises active_scene_changed.
+  bool set_active_scene(const Scene& scene);
+  void move_to_scene(SceneObject& root, const Scene& scene);
+  Event<Scene, Scene>& active_scene_changed() { return active_scene_changed_; }
+
+  // Finds over the loaded scenes (load order), then the persistent scene.
+  SceneObject* find(std::string_view name_or_path) const;
+  SceneObject* find_with_tag(std::string_view tag) const;
+  std::vector<SceneObject*> find_all_with_tag(std::string_view tag) const;
+  template <class T>
+  T* find_object_of_type(bool include_inactive = false) const;
+  template <class T>
+  std::vector<T*> find_objects_of_type(bool include_inactive = false) const;
+  // Visits every object of every loaded scene, then the persistent scene, pre-order.
+  template <class Visit>
+  void for_each_object(Visit&& visit) const;
+
+  // Layers 0..31 with names.
+  std::string layer_to_name(int layer) const;
+  int name_to_layer(std::string_view name) const;  // -1 when unknown
+
+  // Clocks and the frame loop.
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  RoutineScheduler& routines() { return routines_; }
+  NamedTimers& timers() { return timers_; }
+  FrameHooks& hooks() { return hooks_; }
+  MainThreadQueue& main_thread_queue() { return main_thread_queue_; }
+  // Early slot of step 5: subscribers in subscription order, before the Start pass.
+  Event<>& early_slot() { return early_slot_; }
+  Lifecycle& lifecycle() { return lifecycle_; }
+
+  // One frame with the configured dt (the real clock's elapsed time when a
+  // clock is configured); false once the loop has ended.
+  bool step();
+  bool step(double dt);
+  void step_frames(int frames, double dt);
+  bool step_until(const std::function<bool()>& predicate, int max_frames);
+  void run_for(double seconds, double dt);
+  bool is_running() const { return running_; }
+
+  // Application events (the window sends these; tests simulate them).
+  void set_application_paused(bool paused);
+  void set_application_focused(bool focused);
+  void request_quit() { quit_requested_ = true; }
+  bool quit_requested() const { return quit_requested_; }
+  // Run after the quit callbacks, in registration order.
+  void add_quit_hook(std::function<void()> hook) { quit_hooks_.push_back(std::move(hook)); }
+
+ private:
+  friend class SceneObject;
+  friend class Transform;
+
+  void run_frame(double dt);
+  void run_fixed_step();
+  void run_destruction();
+  void run_quit();
+  void send_application_event(Callback callback, bool value);
+  void place_root(SceneObject& object, const std::shared_ptr<SceneState>& scene);
+  void remove_root(SceneObject& object);
+  void reparent(SceneObject& object, Transform* parent);
+  int sibling_index(const SceneObject& object) const;
+  void set_sibling_index(SceneObject& object, int index);
+  void free_tree(SceneObject& root);
+  std::vector<std::shared_ptr<SceneState>> scenes_in_find_order() const;
+  static void assign_scene(SceneObject& object, const std::shared_ptr<SceneState>& scene);
+
+  EngineConfig config_;
+  Engine* previous_current_ = nullptr;
+  Time time_;
+  Lifecycle lifecycle_;
+  RoutineScheduler routines_{time_};
+  NamedTimers timers_{time_};
+  FrameHooks hooks_;
+  MainThreadQueue main_thread_queue_;
+  Event<> early_slot_;
+  Event<Scene, Scene> active_scene_changed_;
+
+  std::vector<std::shared_ptr<SceneState>> loaded_scenes_;
+  std::shared_ptr<SceneState> active_scene_;
+  std::shared_ptr<SceneState> persistent_scene_;
+  std::vector<std::unique_ptr<SceneObject>> objects_;
+  std::uint64_t next_instance_id_ = 1;
+
+  struct PendingDestroy {
+    Ref<SceneObject> object;
+    Ref<Component> component;
+    double due;
+  };
+  std::vector<PendingDestroy> pending_destroys_;
+  std::vector<std::unique_ptr<SceneObject>> dead_objects_;
+  std::vector<std::unique_ptr<Component>> dead_components_;
+  std::vector<std::function<void()>> quit_hooks_;
+  double last_clock_seconds_ = 0;
+  bool first_frame_ = true;
+  bool running_ = true;
+  bool quit_requested_ = false;
+};
+
+}  // namespace engine
+
+#include "engine/core/engine_inl.hpp"

@@ -1,0 +1,49 @@
+#pragma once
+
+// Template members of Engine.
+
+namespace engine {
+
+template <class Visit>
+void Engine::for_each_object(Visit&& visit) const {
+  for (const auto& scene : scenes_in_find_order()) {
+    for (SceneObject* root : scene->roots) {
+      root->walk_down(true, [&](const SceneObject& object) {
+        visit(const_cast<SceneObject&>(object));
+        return true;
+      });
+    }
+  }
+}
+
+template <class T>
+T* Engine::find_object_of_type(bool include_inactive) const {
+  T* found = nullptr;
+  for (const auto& scene : scenes_in_find_order()) {
+    for (SceneObject* root : scene->roots) {
+      root->walk_down(include_inactive, [&](const SceneObject& object) {
+        if (!found) found = object.get_component<T>();
+        return !found;
+      });
+      if (found) return found;
+    }
+  }
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> Engine::find_objects_of_type(bool include_inactive) const {
+  std::vector<T*> out;
+  for (const auto& scene : scenes_in_find_order()) {
+    for (SceneObject* root : scene->roots) {
+      root->walk_down(include_inactive, [&](const SceneObject& object) {
+        auto found = object.get_components<T>();
+        out.insert(out.end(), found.begin(), found.end());
+        return true;
+      });
+    }
+  }
+  return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/core/callback_mask.hpp"
+
+namespace engine {
+
+class Component;
+class SceneObject;
+
+// The callback state machine of components: creation and enable batches,
+// the Start pass, per-frame dispatch in start order, disable and destroy
+// passes. Owned by the Engine.
+class Lifecycle {
+ public:
+  // A subtree became active in the hierarchy: creation pass, then enable pass.
+  void activate(SceneObject& root);
+  // A subtree left the hierarchy's active part: disable pass in hierarchy order.
+  void deactivate(SceneObject& root);
+  // A component was attached to an object (creation and enable when active).
+  void attach(Component& component);
+  void set_enabled(Component& component, bool enabled);
+
+  void run_start_pass();
+  void run_update();
+  void run_late_update();
+  void run_fixed_update();
+
+  // Disable pass, then destroy pass, over the subtree (children first).
+  void destroy_tree(SceneObject& root);
+  void destroy_component(Component& component);
+
+  // Removes destroyed components from the frame lists; their memory may be
+  // freed only after this.
+  void drop_destroyed();
+
+  // Pause, focus and quit reach every created component whose object is active.
+  void send_application_event(SceneObject& root, Callback callback, bool value);
+
+ private:
+  void awaken(Component& component);
+  void enable(Component& component);
+  void disable(Component& component);
+  void queue_start(Component& component);
+  void add_to_frame_lists(Component& component);
+  void finish_component(Component& component);
+  void run_frame_list(std::vector<Component*>& list, void (Component::*callback)());
+  void collect_pre_order(SceneObject& root, std::vector<SceneObject*>& out) const;
+  void collect_post_order(SceneObject& root, std::vector<SceneObject*>& out) const;
+
+  std::vector<Component*> start_queue_;
+  std::vector<Component*> start_batch_;
+  std::vector<Component*> updates_;
+  std::vector<Component*> late_updates_;
+  std::vector<Component*> fixed_updates_;
+  bool dead_in_lists_ = false;
+};
+
+}  // namespace engine
