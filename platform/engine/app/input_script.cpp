@@ -3,12 +3,11 @@
 #include <fmt/format.h>
 
 #include <array>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <utility>
 
 #include "engine/app/exact_number.hpp"
+#include "engine/app/read_text_file.hpp"
 
 namespace engine {
 
@@ -104,11 +103,9 @@ ScriptResult parse_input_script(std::string_view text) {
 }
 
 ScriptResult load_input_script(const std::filesystem::path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) return ScriptResult::failure(fmt::format("{}: cannot open the input script", file.string()));
-  std::ostringstream contents;
-  contents << stream.rdbuf();
-  auto result = parse_input_script(contents.str());
+  const auto contents = read_text_file(file);
+  if (!contents) return ScriptResult::failure(fmt::format("{}: cannot open the input script", file.string()));
+  auto result = parse_input_script(*contents);
   if (!result) result.error = fmt::format("{}: {}", file.string(), result.error);
   return result;
 }
