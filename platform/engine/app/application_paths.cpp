@@ -1,5 +1,6 @@
 #include "engine/app/application_paths.hpp"
 
+#include <fmt/format.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -7,6 +8,8 @@
 #include <filesystem>
 #include <system_error>
 #include <vector>
+
+#include "engine/log/log.hpp"
 
 namespace engine {
 
@@ -52,7 +55,9 @@ void ApplicationPaths::set_data_dir(std::optional<std::string> dir) {
   forget_created();
 }
 
-void ApplicationPaths::set_asset_root(std::string asset_root) { asset_root_ = without_trailing_separator(asset_root); }
+void ApplicationPaths::set_asset_root(std::string asset_root) {
+  asset_root_ = without_trailing_separator(asset_root);
+}
 
 const std::string& ApplicationPaths::persistent_data_path() const {
   if (!persistent_data_) persistent_data_ = resolve("XDG_DATA_HOME", ".local/share", "data");
@@ -78,6 +83,7 @@ std::string ApplicationPaths::resolve(const char* xdg_variable, const char* home
   }
   std::error_code error;
   fs::create_directories(path, error);
+  if (error) log_warning(fmt::format("Could not create the folder {}: {}", path.string(), error.message()));
   return without_trailing_separator(path);
 }
 

@@ -5,7 +5,9 @@
 namespace engine::ascii {
 
 // ASCII-only case helpers for names, schemes and locale codes.
-constexpr char to_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+constexpr char to_lower(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 constexpr bool equal_ignore_case(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;

@@ -94,8 +94,8 @@ ScriptResult parse_input_script(std::string_view text) {
     auto event = parse_event(words);
     if (!event) return ScriptResult::failure(fmt::format("line {}: {}", line_number, event.error));
     if (!events.empty() && event.value->time < events.back().time) {
-      return ScriptResult::failure(fmt::format("line {}: time {} is before the previous event's {}", line_number,
-                                               event.value->time, events.back().time));
+      return ScriptResult::failure(fmt::format("line {}: time {} is before the previous event's {}",
+                                               line_number, event.value->time, events.back().time));
     }
     events.push_back(std::move(*event.value));
   }

@@ -154,7 +154,8 @@ ParseResult<LaunchOptions> parse_launch_options(std::span<const std::string_view
     }
     std::string_view value;
     if (!spec->value_name.empty()) {
-      if (i + 1 == args.size()) return Result::failure(fmt::format("{} needs a value {}", spec->name, spec->value_name));
+      if (i + 1 == args.size())
+        return Result::failure(fmt::format("{} needs a value {}", spec->name, spec->value_name));
       value = args[++i];
     }
     if (auto expected = spec->handle(options, value)) {
@@ -172,8 +173,8 @@ ParseResult<LaunchOptions> parse_launch_options(int argc, const char* const* arg
 std::string launch_usage(std::string_view program_name) {
   std::string usage = fmt::format("usage: {} [options]\n", program_name);
   for (const OptionSpec& spec : kOptions) {
-    const std::string left = spec.value_name.empty() ? std::string(spec.name)
-                                                     : fmt::format("{} {}", spec.name, spec.value_name);
+    const std::string left =
+        spec.value_name.empty() ? std::string(spec.name) : fmt::format("{} {}", spec.name, spec.value_name);
     usage += fmt::format("  {:<22} {}\n", left, spec.help);
   }
   return usage;

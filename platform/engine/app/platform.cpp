@@ -11,7 +11,9 @@ constexpr std::array<std::string_view, kAllPlatforms.size()> kPlatformNames{
 
 }  // namespace
 
-std::string_view platform_name(Platform platform) { return kPlatformNames.at(static_cast<std::size_t>(platform)); }
+std::string_view platform_name(Platform platform) {
+  return kPlatformNames.at(static_cast<std::size_t>(platform));
+}
 
 std::optional<Platform> parse_platform(std::string_view name) {
   for (Platform platform : kAllPlatforms) {

@@ -10,8 +10,9 @@ namespace engine {
 // Android, acting as a device simulator; tests pick the profile they need.
 enum class Platform { Editor, Android, IPhonePlayer, LinuxPlayer, WindowsPlayer, OSXPlayer };
 
-inline constexpr std::array kAllPlatforms{Platform::Editor,      Platform::Android,       Platform::IPhonePlayer,
-                                          Platform::LinuxPlayer, Platform::WindowsPlayer, Platform::OSXPlayer};
+inline constexpr std::array kAllPlatforms{Platform::Editor,        Platform::Android,
+                                          Platform::IPhonePlayer,  Platform::LinuxPlayer,
+                                          Platform::WindowsPlayer, Platform::OSXPlayer};
 
 // The text form of a profile is its name ("Editor", "Android", ...).
 std::string_view platform_name(Platform platform);

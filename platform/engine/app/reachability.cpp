@@ -19,7 +19,8 @@ bool is_up_default_route(const std::string& line) {
     return false;
   }
   unsigned flags = 0;
-  const auto [end, error] = std::from_chars(flags_text.data(), flags_text.data() + flags_text.size(), flags, 16);
+  const auto [end, error] =
+      std::from_chars(flags_text.data(), flags_text.data() + flags_text.size(), flags, 16);
   return error == std::errc{} && (flags & kRouteUp) != 0 && destination == "00000000" && mask == "00000000";
 }
 

@@ -10,7 +10,9 @@ PixelRect full_screen(int width, int height) {
   return PixelRect{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
 }
 
-std::size_t index_of(ScreenOrientation orientation) { return static_cast<std::size_t>(orientation); }
+std::size_t index_of(ScreenOrientation orientation) {
+  return static_cast<std::size_t>(orientation);
+}
 
 }  // namespace
 
@@ -41,7 +43,9 @@ void Screen::set_orientation(ScreenOrientation orientation) {
   notify_changed();
 }
 
-bool Screen::autorotate_allowed(ScreenOrientation orientation) const { return autorotate_.at(index_of(orientation)); }
+bool Screen::autorotate_allowed(ScreenOrientation orientation) const {
+  return autorotate_.at(index_of(orientation));
+}
 
 void Screen::set_autorotate_allowed(ScreenOrientation orientation, bool allowed) {
   autorotate_.at(index_of(orientation)) = allowed;
@@ -53,18 +57,13 @@ void Screen::set_dpi(float dpi) {
   notify_changed();
 }
 
-void Screen::add_changed_handler(ChangedHandler handler) { changed_handlers_.push_back(std::move(handler)); }
-
 void Screen::set_sleep_timeout(int timeout) {
   sleep_timeout_ = timeout;
   if (sleep_timeout_hook_) sleep_timeout_hook_(timeout);
 }
 
-void Screen::set_sleep_timeout_hook(SleepTimeoutHook hook) { sleep_timeout_hook_ = std::move(hook); }
-
-void Screen::notify_changed() const {
-  const auto snapshot = changed_handlers_;
-  for (const auto& handler : snapshot) handler();
+void Screen::set_sleep_timeout_hook(SleepTimeoutHook hook) {
+  sleep_timeout_hook_ = std::move(hook);
 }
 
 }  // namespace engine

@@ -3,7 +3,8 @@
 #include <array>
 #include <cstddef>
 #include <functional>
-#include <vector>
+
+#include "engine/core/event.hpp"
 
 namespace engine {
 
@@ -27,7 +28,6 @@ inline constexpr int kSleepTimeoutSystemSetting = -2;
 // auto-rotation, the system's sleep time-out.
 class Screen {
  public:
-  using ChangedHandler = std::function<void()>;
   using SleepTimeoutHook = std::function<void(int timeout)>;
 
   Screen();
@@ -51,9 +51,9 @@ class Screen {
   float dpi() const { return dpi_; }
   void set_dpi(float dpi);
 
-  // Handlers run after a change of size, safe area, orientation or dpi that
-  // alters a value, in subscription order.
-  void add_changed_handler(ChangedHandler handler);
+  // Raised after a change of size, safe area, orientation or dpi that alters a
+  // value.
+  Event<>& changed() { return changed_; }
 
   // -1 never sleep, -2 the system setting, otherwise seconds. The hook (the
   // app's, which disables the screen saver on "never") runs on every change.
@@ -62,7 +62,7 @@ class Screen {
   void set_sleep_timeout_hook(SleepTimeoutHook hook);
 
  private:
-  void notify_changed() const;
+  void notify_changed() { changed_.raise(); }
 
   int width_ = 1920;
   int height_ = 1080;
@@ -72,7 +72,7 @@ class Screen {
   float dpi_ = 160.0f;
   int sleep_timeout_ = kSleepTimeoutSystemSetting;
   SleepTimeoutHook sleep_timeout_hook_;
-  std::vector<ChangedHandler> changed_handlers_;
+  Event<> changed_;
 };
 
 // The desktop rule: landscape left when width >= height, else portrait.

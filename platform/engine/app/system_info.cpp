@@ -1,16 +1,14 @@
 #include "engine/app/system_info.hpp"
 
+#include <fmt/format.h>
 #include <sys/utsname.h>
 #include <unistd.h>
-
-#include <fmt/format.h>
 
 #include <cmath>
 #include <thread>
 
 #include "engine/app/exact_number.hpp"
 #include "engine/app/read_text_file.hpp"
-#include "engine/core/build_info.hpp"
 
 namespace engine {
 
@@ -66,7 +64,6 @@ SystemInfo read_system_info() {
       .operating_system = operating_system_text(),
       .system_memory_mb = system_memory_mb(),
       .graphics_memory_mb = 0,
-      .engine_version = std::string(BuildInfo::kVersionText),
   };
 }
 

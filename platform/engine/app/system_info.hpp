@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/build_info.hpp"
+
 namespace engine {
 
 struct SystemInfo {
@@ -10,8 +12,8 @@ struct SystemInfo {
   int processor_frequency_mhz = 0;  // 0 when the OS does not tell
   std::string operating_system;     // "<system> <release> <machine>" from uname
   int system_memory_mb = 0;
-  int graphics_memory_mb = 0;       // set by the renderer; 0 headless
-  std::string engine_version;       // the version text of this build
+  int graphics_memory_mb = 0;  // set by the renderer; 0 headless
+  std::string engine_version{BuildInfo::kVersionText};
 };
 
 // Processor count ("processor" lines) and the first "cpu MHz" value, rounded,

@@ -21,8 +21,9 @@ TEST(InputScript, ParsesEveryEventKind) {
       "2.25 key Escape");
   ASSERT_TRUE(result) << result.error;
   const std::vector<ScriptedInput> expected{
-      {0.5, Kind::Down, 0.25f, 0.75f, ""}, {0.5, Kind::Move, 0.5f, 0.75f, ""}, {1.0, Kind::Up, 1.0f, 0.0f, ""},
-      {2.0, Kind::Tap, 0.0f, 1.0f, ""},    {2.25, Kind::Key, 0.0f, 0.0f, "Escape"},
+      {0.5, Kind::Down, 0.25f, 0.75f, ""},     {0.5, Kind::Move, 0.5f, 0.75f, ""},
+      {1.0, Kind::Up, 1.0f, 0.0f, ""},         {2.0, Kind::Tap, 0.0f, 1.0f, ""},
+      {2.25, Kind::Key, 0.0f, 0.0f, "Escape"},
   };
   EXPECT_EQ(*result.value, expected);
 }

@@ -7,7 +7,9 @@
 namespace engine {
 namespace {
 
-ParseResult<LaunchOptions> parse(std::vector<std::string_view> args) { return parse_launch_options(args); }
+ParseResult<LaunchOptions> parse(std::vector<std::string_view> args) {
+  return parse_launch_options(args);
+}
 
 TEST(LaunchOptions, DefaultsWithoutArguments) {
   auto result = parse({});
@@ -22,10 +24,18 @@ TEST(LaunchOptions, DefaultsWithoutArguments) {
 }
 
 TEST(LaunchOptions, ParsesEveryOption) {
-  auto result = parse({"--frames", "600", "--seconds", "2.5", "--dt", "0.02", "--profile", "linuxplayer",
-                       "--seed", "18446744073709551615", "--data-dir", "/tmp/run", "--scene", "Menu", "--input",
-                       "taps.txt", "--screenshot", "a@1.5", "--screenshot", "mail@home.png@0", "--log-scenes",
-                       "--fail-on-error", "--size", "800x600"});
+  auto result = parse({"--frames",     "600",
+                       "--seconds",    "2.5",
+                       "--dt",         "0.02",
+                       "--profile",    "linuxplayer",
+                       "--seed",       "18446744073709551615",
+                       "--data-dir",   "/tmp/run",
+                       "--scene",      "Menu",
+                       "--input",      "taps.txt",
+                       "--screenshot", "a@1.5",
+                       "--screenshot", "mail@home.png@0",
+                       "--log-scenes", "--fail-on-error",
+                       "--size",       "800x600"});
   ASSERT_TRUE(result) << result.error;
   const LaunchOptions& options = *result.value;
   EXPECT_EQ(options.frames, 600);
@@ -88,9 +98,9 @@ TEST(LaunchOptions, RejectsInvalidInput) {
 TEST(LaunchOptions, UsageListsEveryOption) {
   const std::string usage = launch_usage("game");
   EXPECT_TRUE(usage.starts_with("usage: game [options]\n"));
-  for (std::string_view option : {"--frames N", "--seconds S", "--dt S", "--profile NAME", "--seed N",
-                                  "--data-dir DIR", "--scene NAME", "--input FILE", "--screenshot FILE@T",
-                                  "--log-scenes", "--fail-on-error", "--size WxH"}) {
+  for (std::string_view option :
+       {"--frames N", "--seconds S", "--dt S", "--profile NAME", "--seed N", "--data-dir DIR", "--scene NAME",
+        "--input FILE", "--screenshot FILE@T", "--log-scenes", "--fail-on-error", "--size WxH"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
 }

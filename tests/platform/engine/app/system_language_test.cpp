@@ -15,11 +15,30 @@ TEST(SystemLanguage, MapsLocaleNames) {
     int language;
   };
   const Case cases[] = {
-      {"en_US.UTF-8", 10}, {"ru_RU", 30},      {"pt_BR", 28},       {"zh_CN", 40},         {"zh_TW", 41},
-      {"af", 0},           {"C", 42},          {"POSIX", 42},       {"", 42},              {"zh_HK", 41},
-      {"zh_Hant", 41},     {"zh-Hant-CN", 41}, {"zh_SG", 40},       {"zh_Hans", 40},       {"zh", 6},
-      {"zh_CN.GB18030", 40}, {"de_DE@euro", 15}, {"sr_RS@latin", 31}, {"nb_NO.UTF-8", 26}, {"EN-gb", 10},
-      {"uk_UA", 38},       {"vi_VN", 39},      {"xx_YY", 42},       {"english", 42},
+      {"en_US.UTF-8", 10},
+      {"ru_RU", 30},
+      {"pt_BR", 28},
+      {"zh_CN", 40},
+      {"zh_TW", 41},
+      {"af", 0},
+      {"C", 42},
+      {"POSIX", 42},
+      {"", 42},
+      {"zh_HK", 41},
+      {"zh_Hant", 41},
+      {"zh-Hant-CN", 41},
+      {"zh_SG", 40},
+      {"zh_Hans", 40},
+      {"zh", 6},
+      {"zh_CN.GB18030", 40},
+      {"de_DE@euro", 15},
+      {"sr_RS@latin", 31},
+      {"nb_NO.UTF-8", 26},
+      {"EN-gb", 10},
+      {"uk_UA", 38},
+      {"vi_VN", 39},
+      {"xx_YY", 42},
+      {"english", 42},
   };
   for (const Case& c : cases) EXPECT_EQ(system_language_from_locale(c.locale), c.language) << c.locale;
 }
