@@ -62,6 +62,12 @@ TEST(ApplicationFacts, OpensOnlyWebAndStoreUrls) {
                                                          "http://example.org", "market://details?id=x"}));
 }
 
+TEST(DesktopUrlOpener, MissingProgramLogsAWarning) {
+  LogCapture capture;
+  DesktopUrlOpener("no-such-url-opener-program").open("https://example.org");
+  EXPECT_TRUE(capture.contains(LogLevel::Warning, "Could not start no-such-url-opener-program"));
+}
+
 TEST(ApplicationFacts, QualityLevelClampsIntoRange) {
   ApplicationFacts facts;
   EXPECT_EQ(facts.quality_level(), 2);

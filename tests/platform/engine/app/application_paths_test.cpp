@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engine/app/desktop_facts.hpp"
 #include "platform/engine/app/scoped_env.hpp"
 
 namespace engine {
@@ -59,6 +60,19 @@ TEST_F(ApplicationPathsTest, DataDirOverrideHoldsDataAndCache) {
   EXPECT_EQ(paths.temporary_cache_path(), (root_ / "run/cache").string());
   EXPECT_TRUE(fs::is_directory(root_ / "run/data"));
   EXPECT_TRUE(fs::is_directory(root_ / "run/cache"));
+}
+
+TEST_F(ApplicationPathsTest, DesktopStartUpAppliesOptions) {
+  ScopedEnv all("LC_ALL", "ru_RU.UTF-8");
+  LaunchOptions options;
+  options.profile = Platform::LinuxPlayer;
+  options.data_dir = root_.string();
+  ApplicationFacts facts;
+  configure_facts_for_desktop(facts, options);
+  EXPECT_EQ(facts.platform(), Platform::LinuxPlayer);
+  EXPECT_EQ(facts.persistent_data_path(), (root_ / "data").string());
+  EXPECT_EQ(facts.system_language(), 30);
+  EXPECT_GT(facts.system_info().processor_count, 0);
 }
 
 }  // namespace
