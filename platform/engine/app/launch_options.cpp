@@ -13,7 +13,7 @@ namespace {
 // An option handler stores the value or returns what the value should have been.
 using OptionHandler = std::optional<std::string_view> (*)(LaunchOptions&, std::string_view value);
 
-struct OptionSpec {
+struct OptionDefinition {
   std::string_view name;
   std::string_view value_name;  // empty for flags
   std::string_view help;
@@ -120,23 +120,24 @@ std::optional<std::string_view> set_fail_on_error(LaunchOptions& options, std::s
 }
 
 constexpr std::array kOptions{
-    OptionSpec{"--frames", "N", "run N frames, then quit", set_frames},
-    OptionSpec{"--seconds", "S", "run S seconds of game time, then quit", set_seconds},
-    OptionSpec{"--dt", "S", "frame time of the headless loop (default 1/60)", set_dt},
-    OptionSpec{"--profile", "NAME", "platform profile (default Android)", set_profile},
-    OptionSpec{"--seed", "N", "seed of the shared random generator", set_seed},
-    OptionSpec{"--data-dir", "DIR", "persistent data in DIR/data, cache in DIR/cache", set_data_dir},
-    OptionSpec{"--scene", "NAME", "start in this scene", set_scene},
-    OptionSpec{"--input", "FILE", "play a timed input script", set_input},
-    OptionSpec{"--screenshot", "FILE@T", "write a PNG at T seconds (repeatable)", add_screenshot},
-    OptionSpec{"--log-scenes", "", "print 'scene: NAME' on every active-scene change", set_log_scenes},
-    OptionSpec{"--fail-on-error", "", "exit 1 when an error or exception was logged", set_fail_on_error},
-    OptionSpec{"--size", "WxH", "window size (window only, default 1280x720)", set_size},
+    OptionDefinition{"--frames", "N", "run N frames, then quit", set_frames},
+    OptionDefinition{"--seconds", "S", "run S seconds of game time, then quit", set_seconds},
+    OptionDefinition{"--dt", "S", "frame time of the headless loop (default 1/60)", set_dt},
+    OptionDefinition{"--profile", "NAME", "platform profile (default Android)", set_profile},
+    OptionDefinition{"--seed", "N", "seed of the shared random generator", set_seed},
+    OptionDefinition{"--data-dir", "DIR", "persistent data in DIR/data, cache in DIR/cache", set_data_dir},
+    OptionDefinition{"--scene", "NAME", "start in this scene", set_scene},
+    OptionDefinition{"--input", "FILE", "play a timed input script", set_input},
+    OptionDefinition{"--screenshot", "FILE@T", "write a PNG at T seconds (repeatable)", add_screenshot},
+    OptionDefinition{"--log-scenes", "", "print 'scene: NAME' on every active-scene change", set_log_scenes},
+    OptionDefinition{"--fail-on-error", "", "exit 1 when an error or exception was logged",
+                     set_fail_on_error},
+    OptionDefinition{"--size", "WxH", "window size (window only, default 1280x720)", set_size},
 };
 
-const OptionSpec* find_option(std::string_view name) {
-  for (const OptionSpec& spec : kOptions) {
-    if (spec.name == name) return &spec;
+const OptionDefinition* find_option(std::string_view name) {
+  for (const OptionDefinition& option : kOptions) {
+    if (option.name == name) return &option;
   }
   return nullptr;
 }
@@ -147,19 +148,19 @@ ParseResult<LaunchOptions> parse_launch_options(std::span<const std::string_view
   using Result = ParseResult<LaunchOptions>;
   LaunchOptions options;
   for (std::size_t i = 0; i < args.size(); ++i) {
-    const OptionSpec* spec = find_option(args[i]);
-    if (spec == nullptr) {
+    const OptionDefinition* option = find_option(args[i]);
+    if (option == nullptr) {
       return Result::failure(args[i].starts_with("-") ? fmt::format("unknown option '{}'", args[i])
                                                       : fmt::format("unexpected argument '{}'", args[i]));
     }
     std::string_view value;
-    if (!spec->value_name.empty()) {
+    if (!option->value_name.empty()) {
       if (i + 1 == args.size())
-        return Result::failure(fmt::format("{} needs a value {}", spec->name, spec->value_name));
+        return Result::failure(fmt::format("{} needs a value {}", option->name, option->value_name));
       value = args[++i];
     }
-    if (auto expected = spec->handle(options, value)) {
-      return Result::failure(fmt::format("{}: expected {}, got '{}'", spec->name, *expected, value));
+    if (auto expected = option->handle(options, value)) {
+      return Result::failure(fmt::format("{}: expected {}, got '{}'", option->name, *expected, value));
     }
   }
   return Result::success(std::move(options));
@@ -172,10 +173,10 @@ ParseResult<LaunchOptions> parse_launch_options(int argc, const char* const* arg
 
 std::string launch_usage(std::string_view program_name) {
   std::string usage = fmt::format("usage: {} [options]\n", program_name);
-  for (const OptionSpec& spec : kOptions) {
-    const std::string left =
-        spec.value_name.empty() ? std::string(spec.name) : fmt::format("{} {}", spec.name, spec.value_name);
-    usage += fmt::format("  {:<22} {}\n", left, spec.help);
+  for (const OptionDefinition& option : kOptions) {
+    const std::string left = option.value_name.empty() ? std::string(option.name)
+                                                       : fmt::format("{} {}", option.name, option.value_name);
+    usage += fmt::format("  {:<22} {}\n", left, option.help);
   }
   return usage;
 }
