@@ -1,13 +1,13 @@
 #include "engine/io/file_system.hpp"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -18,8 +18,7 @@ namespace {
 
 namespace stdfs = std::filesystem;
 
-bool fail(std::string* error, std::string_view action, std::string_view path,
-          const std::error_code& reason) {
+bool fail(std::string* error, std::string_view action, std::string_view path, const std::error_code& reason) {
   if (error) *error = fmt::format("cannot {} '{}': {}", action, path, reason.message());
   return false;
 }
@@ -85,8 +84,8 @@ bool write_all(int fd, std::span<const std::uint8_t> bytes) {
 }
 
 // Fills the freshly created temporary file and makes its content durable.
-bool fill_temporary(FileDescriptor& file, std::span<const std::uint8_t> bytes,
-                    std::string_view temp_path, std::string* error) {
+bool fill_temporary(FileDescriptor& file, std::span<const std::uint8_t> bytes, std::string_view temp_path,
+                    std::string* error) {
   if (::fchmod(file.get(), 0644) != 0) return fail_errno(error, "set permissions of", temp_path);
   if (!write_all(file.get(), bytes)) return fail_errno(error, "write", temp_path);
   if (::fsync(file.get()) != 0) return fail_errno(error, "sync", temp_path);
@@ -104,14 +103,12 @@ void sync_folder(const stdfs::path& folder) {
 
 bool write_file(std::string_view path, std::span<const std::uint8_t> bytes, std::string* error) {
   const stdfs::path target(path);
-  std::string temp_path =
-      (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+  std::string temp_path = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
   FileDescriptor file(::mkostemp(temp_path.data(), O_CLOEXEC));
   if (!file.valid()) return fail_errno(error, "create a temporary file for", path);
 
   const bool done = fill_temporary(file, bytes, temp_path, error) &&
-                    (::rename(temp_path.c_str(), target.c_str()) == 0 ||
-                     fail_errno(error, "replace", path));
+                    (::rename(temp_path.c_str(), target.c_str()) == 0 || fail_errno(error, "replace", path));
   if (!done) {
     ::unlink(temp_path.c_str());
     return false;
@@ -121,11 +118,13 @@ bool write_file(std::string_view path, std::span<const std::uint8_t> bytes, std:
 }
 
 bool is_safe_char(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' ||
-         c == '_' || c == '-';
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
+         c == '-';
 }
 
-bool is_utf8_continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool is_utf8_continuation(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 // The normalised path as its elements, without "." and the empty element of
 // a trailing separator. ".." only remains at the start of a relative path.
@@ -171,6 +170,13 @@ bool delete_file(std::string_view path, std::string* error) {
   return true;
 }
 
+bool rename_file(std::string_view from, std::string_view to, std::string* error) {
+  if (::rename(std::string(from).c_str(), std::string(to).c_str()) != 0) {
+    return fail_errno(error, "rename", from);
+  }
+  return true;
+}
+
 bool create_folders(std::string_view path, std::string* error) {
   std::error_code reason;
   stdfs::create_directories(stdfs::path(path), reason);
@@ -202,15 +208,20 @@ std::string join(std::string_view folder, std::string_view name) {
   return folder == "/" ? fmt::format("/{}", name) : fmt::format("{}/{}", folder, name);
 }
 
-std::string file_name(std::string_view path) { return stdfs::path(path).filename().string(); }
+std::string file_name(std::string_view path) {
+  return stdfs::path(path).filename().string();
+}
 
-std::string stem(std::string_view path) { return stdfs::path(path).stem().string(); }
+std::string stem(std::string_view path) {
+  return stdfs::path(path).stem().string();
+}
 
-std::string extension(std::string_view path) { return stdfs::path(path).extension().string(); }
+std::string extension(std::string_view path) {
+  return stdfs::path(path).extension().string();
+}
 
 bool is_safe_file_name(std::string_view name) {
-  return !name.empty() && name != "." && name != ".." &&
-         std::all_of(name.begin(), name.end(), is_safe_char);
+  return !name.empty() && name != "." && name != ".." && std::all_of(name.begin(), name.end(), is_safe_char);
 }
 
 std::string sanitize_file_name(std::string_view name) {

@@ -15,25 +15,24 @@ namespace engine::fs {
 bool file_exists(std::string_view path);
 bool folder_exists(std::string_view path);
 
-std::optional<std::vector<std::uint8_t>> read_bytes(std::string_view path,
-                                                    std::string* error = nullptr);
+std::optional<std::vector<std::uint8_t>> read_bytes(std::string_view path, std::string* error = nullptr);
 // The file's bytes unchanged (no decoding, no byte-order-mark handling).
 std::optional<std::string> read_text(std::string_view path, std::string* error = nullptr);
 
 // Atomic replacement: the data goes to a temporary file in the same folder,
 // is synced to disk and renamed over `path`. Readers see the old content or
 // the new one, never a part; on failure the temporary file is removed.
-bool write_bytes(std::string_view path, std::span<const std::uint8_t> bytes,
-                 std::string* error = nullptr);
+bool write_bytes(std::string_view path, std::span<const std::uint8_t> bytes, std::string* error = nullptr);
 bool write_text(std::string_view path, std::string_view text, std::string* error = nullptr);
 
 bool delete_file(std::string_view path, std::string* error = nullptr);
+// Moves a file, replacing what `to` names.
+bool rename_file(std::string_view from, std::string_view to, std::string* error = nullptr);
 // Creates the folder and its missing parents; true when it already exists.
 bool create_folders(std::string_view path, std::string* error = nullptr);
 // Names of the regular files directly in `folder` (no subfolders), in
 // ordinal (byte-wise) order.
-std::optional<std::vector<std::string>> list_files(std::string_view folder,
-                                                   std::string* error = nullptr);
+std::optional<std::vector<std::string>> list_files(std::string_view folder, std::string* error = nullptr);
 
 // `folder` and `name` with exactly one "/" between them; an empty side gives
 // the other one unchanged.

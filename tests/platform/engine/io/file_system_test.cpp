@@ -8,9 +8,9 @@
 namespace engine::fs {
 namespace {
 
+using test_support::TempFolder;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using test_support::TempFolder;
 
 TEST(FileNames, SafetyAndSanitizing) {
   struct Case {
@@ -30,7 +30,7 @@ TEST(FileNames, SafetyAndSanitizing) {
       {".", false, "_"},
       {"..", false, "__"},
       {"\xD0\xB1\xD0\xB8\xD1\x81.png", false, "___.png"},  // Cyrillic: one '_' per character
-      {"\xF0\x9F\x8D\x95", false, "_"},                     // a four-byte character
+      {"\xF0\x9F\x8D\x95", false, "_"},                    // a four-byte character
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -141,6 +141,10 @@ TEST(FileIo, FailuresCarryTheOsErrorText) {
   EXPECT_THAT(error, HasSubstr("Is a directory"));
 
   error.clear();
+  EXPECT_FALSE(rename_file(missing, temp / "other", &error));
+  EXPECT_THAT(error, HasSubstr("No such file or directory"));
+
+  error.clear();
   EXPECT_FALSE(delete_file(missing, &error));
   EXPECT_THAT(error, HasSubstr("No such file or directory"));
 
@@ -168,8 +172,10 @@ TEST(FileIo, FoldersExistenceListingAndDelete) {
   // Ordinal order; the subfolder "a" is not a file.
   EXPECT_THAT(*list_files(temp.path()), ElementsAre("B", "_x", "a.txt", "b"));
 
+  EXPECT_TRUE(rename_file(temp / "b", temp / "a.txt"));  // replaces the target
+  EXPECT_EQ(read_text(temp / "a.txt"), "b");
   EXPECT_TRUE(delete_file(temp / "B"));
-  EXPECT_FALSE(file_exists(temp / "B"));
+  EXPECT_THAT(*list_files(temp.path()), ElementsAre("_x", "a.txt"));
 }
 
 }  // namespace
