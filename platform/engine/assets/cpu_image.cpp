@@ -14,7 +14,7 @@ constexpr std::size_t kBytesPerPixel = 4;
 
 }  // namespace
 
-CpuImage CpuImage::filled(int width, int height, Rgba8 fill) {
+CpuImage CpuImage::filled(int width, int height, Color32 fill) {
   CpuImage image;
   if (width <= 0 || height <= 0) return image;
   image.width = width;
@@ -41,12 +41,12 @@ std::size_t CpuImage::offset_of(int x, int y) const {
          kBytesPerPixel;
 }
 
-Rgba8 CpuImage::pixel(int x, int y) const {
+Color32 CpuImage::pixel(int x, int y) const {
   const std::size_t at = offset_of(x, y);
   return {rgba[at], rgba[at + 1], rgba[at + 2], rgba[at + 3]};
 }
 
-void CpuImage::set_pixel(int x, int y, Rgba8 color) {
+void CpuImage::set_pixel(int x, int y, Color32 color) {
   const std::size_t at = offset_of(x, y);
   rgba[at] = color.r;
   rgba[at + 1] = color.g;

@@ -3,17 +3,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/math/color32.hpp"
+
 namespace engine {
-
-// One RGBA8 pixel.
-struct Rgba8 {
-  std::uint8_t r = 0;
-  std::uint8_t g = 0;
-  std::uint8_t b = 0;
-  std::uint8_t a = 0;
-
-  friend bool operator==(const Rgba8&, const Rgba8&) = default;
-};
 
 // An image in CPU memory: RGBA8, 4 bytes per pixel, rows packed without
 // padding. Row 0 is the BOTTOM row, so (x, y) grows right and up like texture
@@ -23,14 +15,14 @@ struct CpuImage {
   int height = 0;
   std::vector<std::uint8_t> rgba;
 
-  // A width x height image with every pixel set to `fill`; negative sizes
-  // give an empty image.
-  static CpuImage filled(int width, int height, Rgba8 fill = {});
+  // A width x height image with every pixel set to `fill` (by default
+  // transparent black); negative sizes give an empty image.
+  static CpuImage filled(int width, int height, Color32 fill = {0, 0, 0, 0});
 
   bool contains(int x, int y) const noexcept;
   // Pixel access; throws IndexOutOfRangeError outside the image.
-  Rgba8 pixel(int x, int y) const;
-  void set_pixel(int x, int y, Rgba8 color);
+  Color32 pixel(int x, int y) const;
+  void set_pixel(int x, int y, Color32 color);
 
   friend bool operator==(const CpuImage&, const CpuImage&) = default;
 

@@ -8,12 +8,12 @@
 namespace engine {
 namespace {
 
-constexpr Rgba8 kRed{255, 0, 0, 255};
-constexpr Rgba8 kGreen{0, 255, 0, 255};
-constexpr Rgba8 kBlue{0, 0, 255, 255};
-constexpr Rgba8 kWhite{255, 255, 255, 255};
-constexpr Rgba8 kBlack{0, 0, 0, 255};
-constexpr Rgba8 kClearGrey{128, 128, 128, 0};
+constexpr Color32 kRed{255, 0, 0, 255};
+constexpr Color32 kGreen{0, 255, 0, 255};
+constexpr Color32 kBlue{0, 0, 255, 255};
+constexpr Color32 kWhite{255, 255, 255, 255};
+constexpr Color32 kBlack{0, 0, 0, 255};
+constexpr Color32 kClearGrey{128, 128, 128, 0};
 
 TEST(CpuImage, PixelsAreAddressedFromTheBottomLeftAndCheckBounds) {
   CpuImage image = CpuImage::filled(2, 3, kWhite);
