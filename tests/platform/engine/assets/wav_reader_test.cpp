@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 // Builds RIFF/WAVE bytes field by field, so each case can bend one part.
-struct WavSpec {
+struct WavFields {
   std::uint16_t tag = 1;
   std::uint16_t channels = 1;
   std::uint32_t frequency = 44100;
@@ -35,38 +35,38 @@ void put_u32(std::vector<std::uint8_t>& out, std::uint32_t value) {
 
 void put_tag(std::vector<std::uint8_t>& out, std::string_view tag) { out.insert(out.end(), tag.begin(), tag.end()); }
 
-std::vector<std::uint8_t> build_wav(const WavSpec& spec) {
+std::vector<std::uint8_t> build_wav(const WavFields& fields) {
   std::vector<std::uint8_t> out;
   put_tag(out, "RIFF");
   put_u32(out, 0);  // readers must not rely on the RIFF size
   put_tag(out, "WAVE");
   put_tag(out, "fmt ");
-  put_u32(out, spec.extensible ? 40 : 16);
-  put_u16(out, spec.extensible ? 0xFFFE : spec.tag);
-  put_u16(out, spec.channels);
-  put_u32(out, spec.frequency);
-  const std::uint32_t block_align = spec.channels * spec.bits / 8u;
-  put_u32(out, spec.frequency * block_align);
+  put_u32(out, fields.extensible ? 40 : 16);
+  put_u16(out, fields.extensible ? 0xFFFE : fields.tag);
+  put_u16(out, fields.channels);
+  put_u32(out, fields.frequency);
+  const std::uint32_t block_align = fields.channels * fields.bits / 8u;
+  put_u32(out, fields.frequency * block_align);
   put_u16(out, block_align);
-  put_u16(out, spec.bits);
-  if (spec.extensible) {
+  put_u16(out, fields.bits);
+  if (fields.extensible) {
     put_u16(out, 22);
-    put_u16(out, spec.bits);
-    put_u32(out, spec.channels == 2 ? 3 : 4);
-    put_u16(out, spec.tag);
+    put_u16(out, fields.bits);
+    put_u32(out, fields.channels == 2 ? 3 : 4);
+    put_u16(out, fields.tag);
     for (std::uint8_t byte : {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71}) {
       out.push_back(byte);
     }
   }
-  if (spec.extra_chunk_before_data) {
+  if (fields.extra_chunk_before_data) {
     put_tag(out, "LIST");
     put_u32(out, 3);  // odd size: followed by one pad byte
     out.insert(out.end(), {'a', 'b', 'c', 0});
   }
   put_tag(out, "data");
-  put_u32(out, spec.declared_data_size.value_or(static_cast<std::uint32_t>(spec.data.size())));
-  out.insert(out.end(), spec.data.begin(), spec.data.end());
-  if (spec.cut_to) out.resize(*spec.cut_to);
+  put_u32(out, fields.declared_data_size.value_or(static_cast<std::uint32_t>(fields.data.size())));
+  out.insert(out.end(), fields.data.begin(), fields.data.end());
+  if (fields.cut_to) out.resize(*fields.cut_to);
   return out;
 }
 
@@ -84,7 +84,7 @@ TEST(WavReader, HeaderTable) {
   const std::vector<std::uint8_t> eight_bytes(8, 0);
   const struct {
     const char* name;
-    WavSpec spec;
+    WavFields fields;
     std::optional<AudioClipInfo> expected;
   } cases[] = {
       {"8-bit mono", {.frequency = 8000, .bits = 8, .data = eight_bytes}, AudioClipInfo{0.001, 8000, 1, 8}},
@@ -117,7 +117,7 @@ TEST(WavReader, HeaderTable) {
   };
   for (const auto& c : cases) {
     std::string error;
-    const auto info = read_audio_info(build_wav(c.spec), AudioFormat::kWav, &error);
+    const auto info = read_audio_info(build_wav(c.fields), AudioFormat::kWav, &error);
     if (!c.expected) {
       EXPECT_FALSE(info) << c.name;
       EXPECT_FALSE(error.empty()) << c.name;
@@ -160,7 +160,7 @@ TEST(WavReader, EveryPrefixOfAFileIsHandledWithinBounds) {
 TEST(WavReader, DecodesEachSampleFormatToUnitFloats) {
   const struct {
     const char* name;
-    WavSpec spec;
+    WavFields fields;
     std::vector<float> expected;
   } cases[] = {
       {"8-bit unsigned", {.frequency = 8000, .bits = 8, .data = {0, 128, 255}}, {-1.0f, 0.0f, 127.0f / 128.0f}},
@@ -179,10 +179,10 @@ TEST(WavReader, DecodesEachSampleFormatToUnitFloats) {
   };
   for (const auto& c : cases) {
     std::string error;
-    const auto audio = decode_audio(build_wav(c.spec), AudioFormat::kWav, &error);
+    const auto audio = decode_audio(build_wav(c.fields), AudioFormat::kWav, &error);
     ASSERT_TRUE(audio) << c.name << ": " << error;
     EXPECT_EQ(audio->frequency, 8000) << c.name;
-    EXPECT_EQ(audio->channels, c.spec.channels) << c.name;
+    EXPECT_EQ(audio->channels, c.fields.channels) << c.name;
     EXPECT_EQ(audio->samples, c.expected) << c.name;
   }
 }
