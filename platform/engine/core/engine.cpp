@@ -185,8 +185,10 @@ void Engine::free_tree(SceneObject& root) {
     for (Transform* child : object->transform().children()) stack.push_back(&child->object());
     const std::size_t slot = object->slot_;
     dead_objects_.push_back(std::move(objects_[slot]));
-    objects_[slot] = std::move(objects_.back());
-    objects_[slot]->slot_ = slot;
+    if (slot + 1 != objects_.size()) {
+      objects_[slot] = std::move(objects_.back());
+      objects_[slot]->slot_ = slot;
+    }
     objects_.pop_back();
   }
 }

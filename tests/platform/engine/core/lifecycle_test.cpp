@@ -142,7 +142,9 @@ TEST_F(LifecycleTest, ImmediateDestroyOfAnotherComponentInsideUpdateStopsItsCall
 TEST_F(LifecycleTest, ThrowingCreationIsLoggedOnceAndLaterCallbacksStillRun) {
   LogCapture capture;
   auto& a = engine_.create_object("A");
+  a.set_active(false);
   add(a, "r").on_awake = [] { throw ArgumentError("bad"); };
+  a.set_active(true);
   engine_.step();
   EXPECT_EQ(capture.count(LogLevel::Exception), 1u);
   EXPECT_TRUE(capture.contains(LogLevel::Exception, "ArgumentError: bad"));

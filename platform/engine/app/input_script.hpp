@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/app/parse_result.hpp"
+
+namespace engine {
+
+enum class ScriptedInputKind { Down, Move, Up, Tap, Key };
+
+// One event of a timed input script. `time` is in seconds of unscaled time;
+// x and y are fractions of the screen with the origin at the bottom left
+// (pointer events only); `key` names the key of a Key event.
+struct ScriptedInput {
+  double time = 0.0;
+  ScriptedInputKind kind = ScriptedInputKind::Tap;
+  float x = 0.0f;
+  float y = 0.0f;
+  std::string key;
+  friend bool operator==(const ScriptedInput&, const ScriptedInput&) = default;
+};
+
+// Parses a script: one event a line, "T down X Y", "T move X Y", "T up X Y",
+// "T tap X Y" or "T key NAME". Blank lines and text after '#' are ignored.
+// Times must not decrease. An error names the 1-based line number.
+ParseResult<std::vector<ScriptedInput>> parse_input_script(std::string_view text);
+
+// Reads and parses a script file; an error names the file.
+ParseResult<std::vector<ScriptedInput>> load_input_script(const std::filesystem::path& file);
+
+// Hands out the events of a script as unscaled time passes.
+class ScriptedInputPlayer {
+ public:
+  explicit ScriptedInputPlayer(std::vector<ScriptedInput> events);
+
+  // The events whose time is at or before `unscaled_time` that were not handed
+  // out yet, in script order. The view stays valid until the player is destroyed.
+  std::span<const ScriptedInput> take_due(double unscaled_time);
+
+  bool finished() const { return next_ == events_.size(); }
+
+ private:
+  std::vector<ScriptedInput> events_;
+  std::size_t next_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#include "engine/assets/png_codec.hpp"
+
+#include <climits>
+#include <memory>
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+#include <fmt/format.h>
+
+#include "engine/assets/decode_error.hpp"
+
+namespace engine {
+
+namespace {
+
+constexpr int kRgbaChannels = 4;
+
+struct StbImageFree {
+  void operator()(stbi_uc* pixels) const { stbi_image_free(pixels); }
+};
+
+void append_bytes(void* context, void* data, int size) {
+  auto* out = static_cast<std::vector<std::uint8_t>*>(context);
+  const auto* begin = static_cast<const std::uint8_t*>(data);
+  out->insert(out->end(), begin, begin + size);
+}
+
+}  // namespace
+
+std::optional<CpuImage> decode_png(std::span<const std::uint8_t> bytes, std::string* error) {
+  if (bytes.size() > static_cast<std::size_t>(INT_MAX)) {
+    report_decode_error(error, fmt::format("PNG data too large ({} bytes)", bytes.size()));
+    return std::nullopt;
+  }
+  int width = 0;
+  int height = 0;
+  int channels_in_file = 0;
+  std::unique_ptr<stbi_uc, StbImageFree> pixels(stbi_load_from_memory(
+      bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels_in_file, kRgbaChannels));
+  if (!pixels) {
+    const char* reason = stbi_failure_reason();
+    report_decode_error(error, fmt::format("cannot decode PNG: {}", reason != nullptr ? reason : "unknown error"));
+    return std::nullopt;
+  }
+  CpuImage image;
+  image.width = width;
+  image.height = height;
+  image.rgba = flip_rows(pixels.get(), width, height);
+  return image;
+}
+
+std::vector<std::uint8_t> encode_png(const CpuImage& image) {
+  std::vector<std::uint8_t> out;
+  const std::size_t expected_size =
+      static_cast<std::size_t>(image.width > 0 ? image.width : 0) *
+      static_cast<std::size_t>(image.height > 0 ? image.height : 0) * kRgbaChannels;
+  if (expected_size == 0 || image.rgba.size() != expected_size) return out;
+  const std::vector<std::uint8_t> top_down = flip_rows(image.rgba.data(), image.width, image.height);
+  if (stbi_write_png_to_func(append_bytes, &out, image.width, image.height, kRgbaChannels, top_down.data(),
+                             image.width * kRgbaChannels) == 0) {
+    out.clear();
+  }
+  return out;
+}
+
+}  // namespace engine

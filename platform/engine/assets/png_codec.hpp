@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/assets/cpu_image.hpp"
+
+namespace engine {
+
+// Decodes a PNG file's bytes into RGBA8 with row 0 at the bottom. On failure
+// gives nothing and, when `error` is given, stores the reason there. Never throws
+// on bad input.
+std::optional<CpuImage> decode_png(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
+
+// Encodes an image (row 0 at the bottom) as a PNG file, top row first as PNG
+// stores it. An empty or inconsistent image gives no bytes.
+std::vector<std::uint8_t> encode_png(const CpuImage& image);
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+#include "engine/assets/png_codec.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/errors.hpp"
+#include "platform/engine/assets/fixture_file.hpp"
+
+namespace engine {
+namespace {
+
+constexpr Color32 kRed{255, 0, 0, 255};
+constexpr Color32 kGreen{0, 255, 0, 255};
+constexpr Color32 kBlue{0, 0, 255, 255};
+constexpr Color32 kWhite{255, 255, 255, 255};
+constexpr Color32 kBlack{0, 0, 0, 255};
+constexpr Color32 kClearGrey{128, 128, 128, 0};
+
+TEST(CpuImage, PixelsAreAddressedFromTheBottomLeftAndCheckBounds) {
+  CpuImage image = CpuImage::filled(2, 3, kWhite);
+  ASSERT_EQ(image.rgba.size(), 2u * 3u * 4u);
+  image.set_pixel(1, 0, kRed);
+  EXPECT_EQ(image.pixel(1, 0), kRed);
+  EXPECT_EQ(image.pixel(0, 0), kWhite);
+  // (1, 0) is the second pixel of the first stored row.
+  EXPECT_EQ(image.rgba[4], 255);
+  EXPECT_EQ(image.rgba[5], 0);
+  EXPECT_THROW(image.pixel(2, 0), IndexOutOfRangeError);
+  EXPECT_THROW(image.set_pixel(0, -1, kRed), IndexOutOfRangeError);
+  EXPECT_TRUE(CpuImage::filled(-1, 3).rgba.empty());
+}
+
+TEST(PngCodec, DecodingPutsTheFilesBottomRowAtRowZero) {
+  const auto bytes = testing_support::read_asset_fixture("orientation_2x3.png");
+  ASSERT_FALSE(bytes.empty());
+  std::string error;
+  const auto image = decode_png(bytes, &error);
+  ASSERT_TRUE(image) << error;
+  EXPECT_EQ(image->width, 2);
+  EXPECT_EQ(image->height, 3);
+  EXPECT_EQ(image->pixel(0, 0), kBlack);
+  EXPECT_EQ(image->pixel(1, 0), kClearGrey);
+  EXPECT_EQ(image->pixel(0, 1), kBlue);
+  EXPECT_EQ(image->pixel(1, 1), kWhite);
+  EXPECT_EQ(image->pixel(0, 2), kRed);
+  EXPECT_EQ(image->pixel(1, 2), kGreen);
+}
+
+TEST(PngCodec, EncodeThenDecodeGivesTheSameImageAndFileOrder) {
+  CpuImage image = CpuImage::filled(2, 3);
+  image.set_pixel(0, 0, kBlack);
+  image.set_pixel(1, 0, kClearGrey);
+  image.set_pixel(0, 1, kBlue);
+  image.set_pixel(1, 1, kWhite);
+  image.set_pixel(0, 2, kRed);
+  image.set_pixel(1, 2, kGreen);
+
+  const auto encoded = encode_png(image);
+  const auto decoded = decode_png(encoded);
+  ASSERT_TRUE(decoded);
+  EXPECT_EQ(*decoded, image);
+  // Stored top row first, exactly like the hand-made fixture.
+  EXPECT_EQ(decoded, decode_png(testing_support::read_asset_fixture("orientation_2x3.png")));
+}
+
+TEST(PngCodec, EncodingAnEmptyOrInconsistentImageGivesNoBytes) {
+  EXPECT_TRUE(encode_png(CpuImage{}).empty());
+  CpuImage short_pixels = CpuImage::filled(2, 2);
+  short_pixels.rgba.pop_back();
+  EXPECT_TRUE(encode_png(short_pixels).empty());
+}
+
+TEST(PngCodec, CorruptDataGivesNothingAndAReason) {
+  const auto valid = testing_support::read_asset_fixture("orientation_2x3.png");
+  ASSERT_FALSE(valid.empty());
+  // 12 bytes of IEND, 4 of the IDAT checksum, then the compressed pixels.
+  const std::vector<std::uint8_t> cut_in_pixels(valid.begin(), valid.end() - 24);
+
+  const struct {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+  } cases[] = {
+      {"empty", {}},
+      {"garbage", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+      {"signature only", std::vector<std::uint8_t>(valid.begin(), valid.begin() + 8)},
+      {"cut in the header", std::vector<std::uint8_t>(valid.begin(), valid.begin() + 20)},
+      {"cut in the pixel data", cut_in_pixels},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(decode_png(c.bytes, &error)) << c.name;
+    EXPECT_FALSE(error.empty()) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace engine
