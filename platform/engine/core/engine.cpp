@@ -6,7 +6,12 @@
 #include "engine/core/errors.hpp"
 #include "engine/core/failure_boundary.hpp"
 #include "engine/core/main_thread.hpp"
+#include "engine/app/application_paths.hpp"
+#include "engine/io/file_system.hpp"
 #include "engine/log/log.hpp"
+#include "engine/prefs/preference_store.hpp"
+#include "engine/resources/resources.hpp"
+#include "engine/scenes/scene_manager.hpp"
 
 namespace engine {
 
@@ -42,9 +47,15 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   persistent_scene_ = std::make_shared<SceneState>(kPersistentSceneName, -1, true);
   active_scene_ = std::make_shared<SceneState>(config_.initial_scene_name, -1, false);
   loaded_scenes_.push_back(active_scene_);
+  resources_ = std::make_unique<Resources>(config_.asset_root);
+  scenes_ = std::make_unique<SceneManager>(*this);
+  add_quit_hook([this] {
+    if (prefs_) prefs_->save();
+  });
 }
 
 Engine::~Engine() {
+  scenes_.reset();
   // Objects go without callbacks; handles to them read dead afterwards.
   for (auto& object : objects_) {
     object->token_->alive = false;
@@ -59,6 +70,15 @@ Engine& Engine::current() {
 }
 
 Engine* Engine::current_or_null() { return g_current; }
+
+PreferenceStore& Engine::prefs() {
+  if (!prefs_) {
+    std::string folder = config_.persistent_data_path;
+    if (folder.empty()) folder = ApplicationPaths(GAME_IDENTIFIER, resources_->asset_root()).persistent_data_path();
+    prefs_ = std::make_unique<PreferenceStore>(fs::join(folder, "prefs.sqlite3"));
+  }
+  return *prefs_;
+}
 
 SceneObject& Engine::create_object(std::string name, Transform* parent) {
   auto owned = std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name), next_instance_id_++));
@@ -78,8 +98,9 @@ SceneObject& Engine::create_object(std::string name, Transform* parent) {
     object.transform_->parent_ = parent;
     parent->children_.push_back(object.transform_);
   } else {
-    place_root(object, active_scene_);
+    place_root(object, staged_scene_ ? staged_scene_ : active_scene_);
   }
+  if (activation_held_) return object;
   if (!parent || parent->object().active_in_hierarchy()) lifecycle_.activate(object);
   return object;
 }
@@ -305,6 +326,7 @@ bool Engine::step(double dt) {
   if (!running_) return false;
   if (first_frame_) {
     first_frame_ = false;
+    scenes_->boot();
     dt = 0;
     if (config_.clock) last_clock_seconds_ = config_.clock->now_seconds();
   }

@@ -19,12 +19,24 @@
 
 namespace engine {
 
+class PreferenceStore;
+class Resources;
+class SceneManager;
+
 struct EngineConfig {
   std::string initial_scene_name = "Main";
   double default_dt = 1.0 / 60.0;
   // Layer names by index beyond 0 "Default" (e.g. {4, "Water"}).
   std::vector<std::pair<int, std::string>> layer_names;
   const Clock* clock = nullptr;  // real time; null reads the frame clocks
+  // Content: the assets folder (empty: "assets" next to the executable, else
+  // the source tree's); whether boot reads its BuildSettings.json; the boot
+  // scene's name (empty: build index 0).
+  std::string asset_root;
+  bool load_build_list = false;
+  std::string start_scene;
+  // Folder of prefs.sqlite3 (empty: the application's persistent data path).
+  std::string persistent_data_path;
 };
 
 // Owns all engine state: scenes, objects, clocks, queues and the run-time
@@ -88,6 +100,13 @@ class Engine {
   Event<>& early_slot() { return early_slot_; }
   Lifecycle& lifecycle() { return lifecycle_; }
 
+  // Scene loading, the resources folder and the preference store.
+  SceneManager& scenes() { return *scenes_; }
+  Resources& resources() { return *resources_; }
+  // Opened on first use; saved by a quit hook after the quit callbacks.
+  PreferenceStore& prefs();
+  const EngineConfig& config() const { return config_; }
+
   // One frame with the configured dt (the real clock's elapsed time when a
   // clock is configured); false once the loop has ended.
   bool step();
@@ -108,6 +127,7 @@ class Engine {
  private:
   friend class SceneObject;
   friend class Transform;
+  friend class SceneManager;
 
   void run_frame(double dt);
   void run_fixed_step();
@@ -139,6 +159,10 @@ class Engine {
   std::shared_ptr<SceneState> persistent_scene_;
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::uint64_t next_instance_id_ = 1;
+  // While a scene is staged (the scene manager fills it), new root objects go
+  // to it; while activation is held they get no callbacks yet.
+  std::shared_ptr<SceneState> staged_scene_;
+  bool activation_held_ = false;
 
   struct PendingDestroy {
     Ref<SceneObject> object;
@@ -153,6 +177,9 @@ class Engine {
   bool first_frame_ = true;
   bool running_ = true;
   bool quit_requested_ = false;
+  std::unique_ptr<PreferenceStore> prefs_;
+  std::unique_ptr<Resources> resources_;
+  std::unique_ptr<SceneManager> scenes_;
 };
 
 }  // namespace engine

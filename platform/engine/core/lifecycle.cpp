@@ -39,15 +39,20 @@ void Lifecycle::collect_post_order(SceneObject& root, std::vector<SceneObject*>&
 }
 
 void Lifecycle::activate(SceneObject& root) {
+  SceneObject* const roots[] = {&root};
+  activate(roots);
+}
+
+void Lifecycle::activate(std::span<SceneObject* const> roots) {
   std::vector<SceneObject*> objects;
-  // Mark the part of the subtree that becomes active, in hierarchy order.
+  // Mark the part of each subtree that becomes active, in hierarchy order.
   auto mark = [&](auto& self, SceneObject& object) -> void {
     if (!object.active_self_ || object.is_destroyed()) return;
     object.active_in_hierarchy_ = true;
     objects.push_back(&object);
     for (Transform* child : object.transform().children()) self(self, child->object());
   };
-  mark(mark, root);
+  for (SceneObject* root : roots) mark(mark, *root);
   for_each_component(objects, [&](Component& c) {
     if (c.object_->active_in_hierarchy_ && !c.awoken_) awaken(c);
   });
@@ -156,8 +161,13 @@ void Lifecycle::run_late_update() { run_frame_list(late_updates_, &Component::la
 void Lifecycle::run_fixed_update() { run_frame_list(fixed_updates_, &Component::fixed_update); }
 
 void Lifecycle::destroy_tree(SceneObject& root) {
+  SceneObject* const roots[] = {&root};
+  destroy_trees(roots);
+}
+
+void Lifecycle::destroy_trees(std::span<SceneObject* const> roots) {
   std::vector<SceneObject*> objects;
-  collect_post_order(root, objects);
+  for (SceneObject* root : roots) collect_post_order(*root, objects);
   for_each_component(objects, [&](Component& c) {
     if (c.enable_called_) disable(c);
   });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "engine/core/callback_mask.hpp"
@@ -17,6 +18,8 @@ class Lifecycle {
  public:
   // A subtree became active in the hierarchy: creation pass, then enable pass.
   void activate(SceneObject& root);
+  // Several subtrees in one batch: every creation callback, then every enable.
+  void activate(std::span<SceneObject* const> roots);
   // A subtree left the hierarchy's active part: disable pass in hierarchy order.
   void deactivate(SceneObject& root);
   // A component was attached to an object (creation and enable when active).
@@ -30,6 +33,8 @@ class Lifecycle {
 
   // Disable pass, then destroy pass, over the subtree (children first).
   void destroy_tree(SceneObject& root);
+  // Several trees: the disable pass over all of them, then the destroy pass.
+  void destroy_trees(std::span<SceneObject* const> roots);
   void destroy_component(Component& component);
 
   // Removes destroyed components from the frame lists; their memory may be

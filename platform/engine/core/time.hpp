@@ -56,6 +56,7 @@ class Time {
 
  private:
   friend class Engine;
+  friend class SceneManager;
   void begin_frame(double unscaled_dt);
   // Runs one fixed step per due interval; returns how many ran.
   template <class StepFn>

@@ -1,0 +1,119 @@
+#include "engine/resources/resources.hpp"
+
+#include <filesystem>
+#include <system_error>
+
+#include <fmt/format.h>
+
+#include "engine/io/file_system.hpp"
+#include "engine/log/log.hpp"
+#include "engine/resources/asset_kinds.hpp"
+#include "engine/resources/sprite_asset.hpp"
+
+namespace engine {
+
+namespace {
+
+constexpr std::string_view kResourcesFolder = "Resources/";
+constexpr std::string_view kBuiltinFontFile = "Fonts/DejaVuSans.ttf";
+
+std::string default_asset_root() {
+  std::error_code error;
+  const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) {
+    const std::string beside = (executable.parent_path() / "assets").string();
+    if (fs::folder_exists(beside)) return beside;
+  }
+  return GAME_ASSET_ROOT;
+}
+
+std::pair<std::string_view, std::string_view> split_folder(std::string_view path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string_view::npos) return {{}, path};
+  return {path.substr(0, slash), path.substr(slash + 1)};
+}
+
+// Resources are named by their path inside the resources folder; other
+// assets by their path under the asset root.
+std::string asset_path_of(std::string_view relative_file) {
+  std::string_view path = relative_file;
+  if (path.starts_with(kResourcesFolder)) path.remove_prefix(kResourcesFolder.size());
+  const auto [folder, file] = split_folder(path);
+  return fs::join(folder, strip_kind_suffix(file));
+}
+
+}  // namespace
+
+Resources::Resources(std::string asset_root)
+    : root_(asset_root.empty() ? default_asset_root() : std::move(asset_root)) {}
+
+std::shared_ptr<Asset> Resources::load(std::string_view path) {
+  auto found = assets_at("Resources/" + std::string(path));
+  return found.empty() ? nullptr : found.front();
+}
+
+std::shared_ptr<FontAsset> Resources::builtin_font(std::string_view name) {
+  if (name != "Arial.ttf" && name != "LegacyRuntime.ttf") return nullptr;
+  return std::dynamic_pointer_cast<FontAsset>(load_file(kBuiltinFontFile));
+}
+
+std::shared_ptr<Asset> Resources::resolve(std::string_view path, std::type_index type) {
+  const auto hash = path.find('#');
+  for (auto& asset : assets_at(path.substr(0, hash))) {
+    std::shared_ptr<Asset> found = asset;
+    if (hash != std::string_view::npos) {
+      const auto sprite = std::dynamic_pointer_cast<SpriteAsset>(asset);
+      found = sprite ? sprite->slice(path.substr(hash + 1)) : nullptr;
+    }
+    if (found && std::type_index(typeid(*found)) == type) return found;
+  }
+  return nullptr;
+}
+
+std::shared_ptr<Asset> Resources::load_file(std::string_view relative_path) {
+  if (const auto cached = cache_.find(relative_path); cached != cache_.end()) return cached->second;
+  const AssetKind* kind = find_asset_kind(fs::file_name(relative_path));
+  if (!kind || !kind->load) return nullptr;
+  AssetFile file{fs::join(root_, relative_path), std::string(strip_kind_suffix(fs::file_name(relative_path))), {}};
+  std::string error;
+  std::shared_ptr<Asset> asset;
+  if (auto bytes = fs::read_bytes(file.path, &error)) {
+    file.bytes = std::move(*bytes);
+    asset = kind->load(file, &error);
+  }
+  if (asset) {
+    asset->set_name(file.name);
+    asset->set_path(asset_path_of(relative_path));
+  } else {
+    log_error(fmt::format("The asset '{}' could not be loaded: {}", relative_path, error));
+  }
+  cache_.emplace(std::string(relative_path), asset);
+  return asset;
+}
+
+std::vector<std::shared_ptr<Asset>> Resources::assets_at(std::string_view asset_path) {
+  const auto [folder, name] = split_folder(asset_path);
+  std::vector<std::shared_ptr<Asset>> out;
+  for (const std::string& file : files_in(std::string(folder))) {
+    if (strip_kind_suffix(file) != name) continue;
+    if (auto asset = load_file(fs::join(folder, file))) out.push_back(std::move(asset));
+  }
+  return out;
+}
+
+std::vector<std::shared_ptr<Asset>> Resources::assets_in(std::string_view folder) {
+  std::vector<std::shared_ptr<Asset>> out;
+  for (const std::string& file : files_in(std::string(folder))) {
+    if (auto asset = load_file(fs::join(folder, file))) out.push_back(std::move(asset));
+  }
+  return out;
+}
+
+// A folder's files, listed once: assets do not change while the game runs.
+const std::vector<std::string>& Resources::files_in(const std::string& folder) {
+  if (const auto listed = listings_.find(folder); listed != listings_.end()) return listed->second;
+  auto files = fs::list_files(fs::join(root_, folder)).value_or(std::vector<std::string>{});
+  return listings_.emplace(folder, std::move(files)).first->second;
+}
+
+}  // namespace engine

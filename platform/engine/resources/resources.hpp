@@ -1,0 +1,78 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/data/asset.hpp"
+#include "engine/resources/font_asset.hpp"
+
+namespace engine {
+
+// The asset folder's loader and cache, owned by the Engine. Every file loads
+// once and its asset is shared for the application's lifetime.
+//  - Paths are "/"-separated, case-sensitive and without suffix;
+//    load/load_all look under "<asset root>/Resources/".
+//  - A missing path or an asset of another type gives nothing silently; a
+//    file that cannot be read or decoded gives nothing and logs one error.
+// Main thread only.
+class Resources final : public AssetResolver {
+ public:
+  // An empty root means "assets" next to the executable, else the source tree's.
+  explicit Resources(std::string asset_root);
+
+  const std::string& asset_root() const { return root_; }
+
+  // The first asset at the path ("Sounds/click"), of type T for the typed form.
+  template <class T>
+  std::shared_ptr<T> load(std::string_view path);
+  std::shared_ptr<Asset> load(std::string_view path);
+  // The assets of type T directly in the folder (not its subfolders), by file
+  // name in ordinal order; a trailing "/" is optional.
+  template <class T>
+  std::vector<std::shared_ptr<T>> load_all(std::string_view folder);
+
+  // "Arial.ttf" and "LegacyRuntime.ttf" give the shipped font; other names nothing.
+  std::shared_ptr<FontAsset> builtin_font(std::string_view name);
+
+  // Asset references of authored data: a path under the asset root, with
+  // "#slice" for a sprite's slice; the asset's exact type must match.
+  std::shared_ptr<Asset> resolve(std::string_view path, std::type_index type) override;
+
+  // One file by its path under the asset root ("Resources/Sounds/click.wav");
+  // nothing for files that are not assets.
+  std::shared_ptr<Asset> load_file(std::string_view relative_path);
+
+ private:
+  std::vector<std::shared_ptr<Asset>> assets_at(std::string_view asset_path);
+  std::vector<std::shared_ptr<Asset>> assets_in(std::string_view folder);
+  const std::vector<std::string>& files_in(const std::string& folder);
+
+  std::string root_;
+  // By file path under the root; null for a file that failed to load.
+  std::map<std::string, std::shared_ptr<Asset>, std::less<>> cache_;
+  std::map<std::string, std::vector<std::string>, std::less<>> listings_;
+};
+
+template <class T>
+std::shared_ptr<T> Resources::load(std::string_view path) {
+  for (auto& asset : assets_at("Resources/" + std::string(path))) {
+    if (auto typed = std::dynamic_pointer_cast<T>(asset)) return typed;
+  }
+  return nullptr;
+}
+
+template <class T>
+std::vector<std::shared_ptr<T>> Resources::load_all(std::string_view folder) {
+  std::vector<std::shared_ptr<T>> out;
+  if (folder.ends_with('/')) folder.remove_suffix(1);
+  for (auto& asset : assets_in("Resources/" + std::string(folder))) {
+    if (auto typed = std::dynamic_pointer_cast<T>(asset)) out.push_back(std::move(typed));
+  }
+  return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#include "engine/scenes/build_settings.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/app/ascii_case.hpp"
+#include "engine/io/file_system.hpp"
+
+namespace engine {
+
+std::optional<BuildSettings> BuildSettings::read(const std::string& path, std::string* error) {
+  auto text = fs::read_text(path, error);
+  if (!text) return std::nullopt;
+  auto settings = parse(*text, error);
+  if (!settings && error) *error = path + ": " + *error;
+  return settings;
+}
+
+std::optional<BuildSettings> BuildSettings::parse(std::string_view json, std::string* error) {
+  const auto root = nlohmann::json::parse(json, nullptr, false);
+  if (root.is_discarded() || !root.is_object() || !root.contains("scenes") || !root["scenes"].is_array()) {
+    if (error) *error = "expected an object with a \"scenes\" array";
+    return std::nullopt;
+  }
+  std::vector<Entry> entries;
+  for (const auto& item : root["scenes"]) {
+    const bool valid = item.is_object() && item.contains("name") && item["name"].is_string() &&
+                       item.contains("file") && item["file"].is_string();
+    if (!valid) {
+      if (error) *error = "every scene needs a string \"name\" and \"file\"";
+      return std::nullopt;
+    }
+    entries.push_back(Entry{item["name"].get<std::string>(), item["file"].get<std::string>()});
+  }
+  return BuildSettings(std::move(entries));
+}
+
+std::string BuildSettings::name_at(int index) const {
+  if (index < 0 || index >= count()) return {};
+  return entries_[static_cast<std::size_t>(index)].name;
+}
+
+int BuildSettings::index_of(std::string_view name) const {
+  for (int i = 0; i < count(); ++i) {
+    if (ascii::equal_ignore_case(entries_[static_cast<std::size_t>(i)].name, name)) return i;
+  }
+  return -1;
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// The ordered list of scenes the game can load (assets/BuildSettings.json):
+//   {"scenes": [{"name": "InitScene", "file": "Scenes/InitScene.scene.json"}]}
+// Files are relative to the asset root. Name lookups ignore ASCII case.
+class BuildSettings {
+ public:
+  struct Entry {
+    std::string name;
+    std::string file;
+  };
+
+  // Nothing (and the reason in `error`) when the file is missing or malformed.
+  static std::optional<BuildSettings> read(const std::string& path, std::string* error);
+  static std::optional<BuildSettings> parse(std::string_view json, std::string* error);
+
+  explicit BuildSettings(std::vector<Entry> entries = {}) : entries_(std::move(entries)) {}
+
+  int count() const { return static_cast<int>(entries_.size()); }
+  // Empty for an index outside the list.
+  std::string name_at(int index) const;
+  const Entry& entry(int index) const { return entries_.at(static_cast<std::size_t>(index)); }
+  // -1 when no entry has that name.
+  int index_of(std::string_view name) const;
+  bool can_load(std::string_view name) const { return index_of(name) >= 0; }
+
+ private:
+  std::vector<Entry> entries_;
+};
+
+}  // namespace engine
