@@ -34,11 +34,20 @@ inline Coroutine ticking(CallLog* log, std::string line) {
   }
 }
 
+// The fixture build list, booting `start_scene` (empty: its first scene).
+inline EngineConfig scene_test_config(std::string start_scene) {
+  EngineConfig config;
+  config.asset_root = std::string(GAME_TEST_DATA_DIR) + "/scenes";
+  config.load_build_list = true;
+  config.start_scene = std::move(start_scene);
+  return config;
+}
+
 // An engine over the fixture build list (InitScene, S1, S2, Map, Offer,
 // Target) whose scenes are built in code, with the scene events in the log.
 class SceneTest : public ::testing::Test {
  protected:
-  explicit SceneTest(std::string start_scene = {}) : engine_(config(std::move(start_scene))) {
+  explicit SceneTest(std::string start_scene = {}) : engine_(scene_test_config(std::move(start_scene))) {
     scenes().set_content_loader(content_);
     engine_.active_scene_changed().add([this](Scene previous, Scene next) {
       log_.push_back(fmt::format("active-scene-changed {} -> {}", previous.name(), next.name()));
@@ -47,14 +56,6 @@ class SceneTest : public ::testing::Test {
       log_.push_back(fmt::format("scene-loaded {} {}", scene.name(), mode == LoadSceneMode::Single ? "Single" : "Additive"));
     });
     scenes().scene_unloaded().add([this](Scene scene) { log_.push_back("scene-unloaded " + scene.name()); });
-  }
-
-  static EngineConfig config(std::string start_scene) {
-    EngineConfig config;
-    config.asset_root = std::string(GAME_TEST_DATA_DIR) + "/scenes";
-    config.load_build_list = true;
-    config.start_scene = std::move(start_scene);
-    return config;
   }
 
   SceneManager& scenes() { return engine_.scenes(); }
