@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/engine.hpp"
+#include "engine/io/file_system.hpp"
+#include "engine/log/log_capture.hpp"
+#include "engine/resources/asset_kinds.hpp"
+#include "engine/resources/resources.hpp"
+#include "engine/scenes/scene_manager.hpp"
+
+namespace engine {
+namespace {
+
+// Authored data stays valid as it grows: every file under assets/ is of a
+// known kind and loads without a message, and every scene of the build list
+// loads.
+TEST(ShippedAssetsTest, EveryFileAndSceneLoadsWithoutMessages) {
+  EngineConfig config;
+  config.asset_root = GAME_ASSET_ROOT;
+  config.load_build_list = true;
+  LogCapture capture;
+  Engine engine(config);
+  const std::filesystem::path root(GAME_ASSET_ROOT);
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    if (!entry.is_regular_file()) continue;
+    const std::string relative = std::filesystem::relative(entry.path(), root).generic_string();
+    SCOPED_TRACE(relative);
+    const AssetKind* kind = find_asset_kind(fs::file_name(relative));
+    ASSERT_NE(kind, nullptr) << "a file of no known kind";
+    if (kind->load) {
+      EXPECT_NE(engine.resources().load_file(relative), nullptr);
+    }
+  }
+  SceneManager& scenes = engine.scenes();
+  ASSERT_GT(scenes.build_count(), 0);
+  EXPECT_EQ(scenes.build_name_at(0), "InitScene");
+  engine.step();
+  for (int i = 0; i < scenes.build_count(); ++i) {
+    const auto& entry = scenes.build_settings()->entry(i);
+    SCOPED_TRACE(entry.name);
+    EXPECT_TRUE(fs::file_exists(fs::join(GAME_ASSET_ROOT, entry.file)));
+    scenes.load(entry.name);
+    engine.step();
+    EXPECT_EQ(scenes.active().name(), entry.name);
+  }
+  EXPECT_TRUE(capture.records().empty()) << capture.records().front().message;
+}
+
+}  // namespace
+}  // namespace engine
