@@ -39,6 +39,11 @@ void Lifecycle::collect_post_order(SceneObject& root, std::vector<SceneObject*>&
 }
 
 void Lifecycle::activate(SceneObject& root) {
+  SceneObject* const roots[] = {&root};
+  activate(roots);
+}
+
+void Lifecycle::activate(std::span<SceneObject* const> roots) {
   std::vector<SceneObject*> objects;
   // Mark the part of the subtree that becomes active, in hierarchy order.
   auto mark = [&](auto& self, SceneObject& object) -> void {
@@ -47,7 +52,7 @@ void Lifecycle::activate(SceneObject& root) {
     objects.push_back(&object);
     for (Transform* child : object.transform().children()) self(self, child->object());
   };
-  mark(mark, root);
+  for (SceneObject* root : roots) mark(mark, *root);
   for_each_component(objects, [&](Component& c) {
     if (c.object_->active_in_hierarchy_ && !c.awoken_) awaken(c);
   });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "engine/core/callback_mask.hpp"
@@ -17,6 +18,8 @@ class Lifecycle {
  public:
   // A subtree became active in the hierarchy: creation pass, then enable pass.
   void activate(SceneObject& root);
+  // Several subtrees as one batch: every creation callback before any enable.
+  void activate(std::span<SceneObject* const> roots);
   // A subtree left the hierarchy's active part: disable pass in hierarchy order.
   void deactivate(SceneObject& root);
   // A component was attached to an object (creation and enable when active).
