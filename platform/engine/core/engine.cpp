@@ -81,6 +81,20 @@ PreferenceStore& Engine::prefs() {
 }
 
 SceneObject& Engine::create_object(std::string name, Transform* parent) {
+  SceneObject& object = create_detached_object(std::move(name));
+  if (parent) {
+    object.scene_ = parent->object().scene_;
+    object.transform_->parent_ = parent;
+    parent->children_.push_back(object.transform_);
+  } else {
+    place_root(object, staged_scene_ ? staged_scene_ : active_scene_);
+  }
+  if (activation_held_) return object;
+  if (!parent || parent->object().active_in_hierarchy()) lifecycle_.activate(object);
+  return object;
+}
+
+SceneObject& Engine::create_detached_object(std::string name) {
   auto owned = std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name), next_instance_id_++));
   SceneObject& object = *owned;
   object.slot_ = objects_.size();
@@ -92,17 +106,18 @@ SceneObject& Engine::create_object(std::string name, Transform* parent) {
   transform->type_ = &type_info_of<Transform>();
   transform->instance_id_ = next_instance_id_++;
   object.components_.push_back(std::move(transform));
-
-  if (parent) {
-    object.scene_ = parent->object().scene_;
-    object.transform_->parent_ = parent;
-    parent->children_.push_back(object.transform_);
-  } else {
-    place_root(object, staged_scene_ ? staged_scene_ : active_scene_);
-  }
-  if (activation_held_) return object;
-  if (!parent || parent->object().active_in_hierarchy()) lifecycle_.activate(object);
   return object;
+}
+
+void Engine::place_detached(SceneObject& root, const Scene& scene, Transform* parent) {
+  if (parent) {
+    root.transform_->parent_ = parent;
+    parent->children_.push_back(root.transform_);
+    assign_scene(root, parent->object().scene_);
+  } else {
+    place_root(root, scene.state() ? scene.state() : active_scene_);
+  }
+  root.transform_->mark_changed();
 }
 
 void Engine::place_root(SceneObject& object, const std::shared_ptr<SceneState>& scene) {

@@ -54,6 +54,14 @@ class Engine {
 
   // Objects.
   SceneObject& create_object(std::string name, Transform* parent = nullptr);
+  // An object in no scene: never active in the hierarchy, invisible to finds,
+  // no callbacks. Children created under it are detached too. Templates keep
+  // their trees this way.
+  SceneObject& create_detached_object(std::string name);
+  // Puts a detached tree under `parent` (into its scene) or, without a parent,
+  // as the last root of `scene`, running no callbacks: the caller activates it
+  // through lifecycle().activate once it is placed.
+  void place_detached(SceneObject& root, const Scene& scene, Transform* parent);
   // Deferred to the end of the frame (or after a delay in scaled seconds).
   void destroy(SceneObject& object, float delay = 0);
   void destroy(Component& component, float delay = 0);

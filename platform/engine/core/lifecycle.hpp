@@ -18,7 +18,7 @@ class Lifecycle {
  public:
   // A subtree became active in the hierarchy: creation pass, then enable pass.
   void activate(SceneObject& root);
-  // Several subtrees in one batch: every creation callback, then every enable.
+  // Several subtrees as one batch: every creation callback before any enable.
   void activate(std::span<SceneObject* const> roots);
   // A subtree left the hierarchy's active part: disable pass in hierarchy order.
   void deactivate(SceneObject& root);

@@ -24,7 +24,8 @@ void SceneObject::set_active(bool active) {
   if (active_self_ == active) return;
   active_self_ = active;
   Transform* parent = transform_->parent();
-  const bool parent_active = !parent || parent->object().active_in_hierarchy();
+  // A root in no scene (a detached tree) never becomes active.
+  const bool parent_active = parent ? parent->object().active_in_hierarchy() : scene_ != nullptr;
   if (!parent_active) return;
   if (active) {
     engine_->lifecycle().activate(*this);
