@@ -47,7 +47,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   persistent_scene_ = std::make_shared<SceneState>(kPersistentSceneName, -1, true);
   active_scene_ = std::make_shared<SceneState>(config_.initial_scene_name, -1, false);
   loaded_scenes_.push_back(active_scene_);
-  resources_ = std::make_unique<Resources>(config_.asset_root);
+  resources_ = std::make_unique<Resources>(*this, config_.asset_root);
   scenes_ = std::make_unique<SceneManager>(*this);
   add_quit_hook([this] {
     if (prefs_) prefs_->save();

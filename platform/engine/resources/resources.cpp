@@ -33,19 +33,33 @@ std::pair<std::string_view, std::string_view> split_folder(std::string_view path
   return {path.substr(0, slash), path.substr(slash + 1)};
 }
 
-// Resources are named by their path inside the resources folder; other
-// assets by their path under the asset root.
-std::string asset_path_of(std::string_view relative_file) {
-  std::string_view path = relative_file;
-  if (path.starts_with(kResourcesFolder)) path.remove_prefix(kResourcesFolder.size());
-  const auto [folder, file] = split_folder(path);
-  return fs::join(folder, strip_kind_suffix(file));
-}
-
 }  // namespace
 
-Resources::Resources(std::string asset_root)
-    : root_(asset_root.empty() ? default_asset_root() : std::move(asset_root)) {}
+Resources::Resources(Engine& engine, std::string asset_root)
+    : engine_(engine), root_(asset_root.empty() ? default_asset_root() : std::move(asset_root)) {
+  add_authored_asset_loaders(loaders_);
+}
+
+std::string_view Resources::stem_of(std::string_view file_name) const {
+  if (const AssetLoader* loader = loaders_.find_by_suffix(file_name)) {
+    return file_name.substr(0, file_name.size() - loader->suffix.size());
+  }
+  return strip_kind_suffix(file_name);
+}
+
+bool Resources::is_loadable(std::string_view file_name) const {
+  const AssetKind* kind = find_asset_kind(file_name);
+  return loaders_.find_by_suffix(file_name) || (kind && kind->load);
+}
+
+// Resources are named by their path inside the resources folder; other
+// assets by their path under the asset root.
+std::string Resources::asset_path_of(std::string_view relative_path) const {
+  std::string_view path = relative_path;
+  if (path.starts_with(kResourcesFolder)) path.remove_prefix(kResourcesFolder.size());
+  const auto [folder, file] = split_folder(path);
+  return fs::join(folder, stem_of(file));
+}
 
 std::shared_ptr<Asset> Resources::load(std::string_view path) {
   auto found = assets_at("Resources/" + std::string(path));
@@ -72,22 +86,31 @@ std::shared_ptr<Asset> Resources::resolve(std::string_view path, std::type_index
 
 std::shared_ptr<Asset> Resources::load_file(std::string_view relative_path) {
   if (const auto cached = cache_.find(relative_path); cached != cache_.end()) return cached->second;
-  const AssetKind* kind = find_asset_kind(fs::file_name(relative_path));
-  if (!kind || !kind->load) return nullptr;
-  AssetFile file{fs::join(root_, relative_path), std::string(strip_kind_suffix(fs::file_name(relative_path))), {}};
-  std::string error;
-  std::shared_ptr<Asset> asset;
-  if (auto bytes = fs::read_bytes(file.path, &error)) {
-    file.bytes = std::move(*bytes);
-    asset = kind->load(file, &error);
-  }
+  if (!is_loadable(fs::file_name(relative_path))) return nullptr;
+  auto asset = read_asset(relative_path);
   if (asset) {
-    asset->set_name(file.name);
+    asset->set_name(std::string(stem_of(fs::file_name(relative_path))));
     asset->set_path(asset_path_of(relative_path));
-  } else {
-    log_error(fmt::format("The asset '{}' could not be loaded: {}", relative_path, error));
   }
   cache_.emplace(std::string(relative_path), asset);
+  return asset;
+}
+
+// Loaders from the table report their own failures.
+std::shared_ptr<Asset> Resources::read_asset(std::string_view relative_path) {
+  const std::string file_name = fs::file_name(relative_path);
+  AssetFile file{fs::join(root_, relative_path), std::string(stem_of(file_name)), {}};
+  std::string error;
+  auto bytes = fs::read_bytes(file.path, &error);
+  std::shared_ptr<Asset> asset;
+  if (bytes) {
+    if (const AssetLoader* loader = loaders_.find_by_suffix(file_name)) {
+      return loader->load(*bytes, asset_path_of(relative_path), *this, engine_);
+    }
+    file.bytes = std::move(*bytes);
+    asset = find_asset_kind(file_name)->load(file, &error);
+  }
+  if (!asset) log_error(fmt::format("The asset '{}' could not be loaded: {}", relative_path, error));
   return asset;
 }
 
@@ -95,7 +118,7 @@ std::vector<std::shared_ptr<Asset>> Resources::assets_at(std::string_view asset_
   const auto [folder, name] = split_folder(asset_path);
   std::vector<std::shared_ptr<Asset>> out;
   for (const std::string& file : files_in(std::string(folder))) {
-    if (strip_kind_suffix(file) != name) continue;
+    if (stem_of(file) != name) continue;
     if (auto asset = load_file(fs::join(folder, file))) out.push_back(std::move(asset));
   }
   return out;

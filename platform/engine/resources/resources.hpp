@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/data/asset.hpp"
+#include "engine/data/asset_loaders.hpp"
 #include "engine/resources/font_asset.hpp"
 
 namespace engine {
@@ -22,9 +23,12 @@ namespace engine {
 class Resources final : public AssetResolver {
  public:
   // An empty root means "assets" next to the executable, else the source tree's.
-  explicit Resources(std::string asset_root);
+  Resources(Engine& engine, std::string asset_root);
 
   const std::string& asset_root() const { return root_; }
+  // Loaders of the kinds other modules add (templates, data assets, ...);
+  // they take precedence over the built-in kinds.
+  AssetLoaderTable& loaders() { return loaders_; }
 
   // The first asset at the path ("Sounds/click"), of type T for the typed form.
   template <class T>
@@ -45,13 +49,21 @@ class Resources final : public AssetResolver {
   // One file by its path under the asset root ("Resources/Sounds/click.wav");
   // nothing for files that are not assets.
   std::shared_ptr<Asset> load_file(std::string_view relative_path);
+  // Whether a file of that name is an asset this loader reads.
+  bool is_loadable(std::string_view file_name) const;
 
  private:
+  std::shared_ptr<Asset> read_asset(std::string_view relative_path);
+  // The file name without the suffix of its kind.
+  std::string_view stem_of(std::string_view file_name) const;
+  std::string asset_path_of(std::string_view relative_path) const;
   std::vector<std::shared_ptr<Asset>> assets_at(std::string_view asset_path);
   std::vector<std::shared_ptr<Asset>> assets_in(std::string_view folder);
   const std::vector<std::string>& files_in(const std::string& folder);
 
+  Engine& engine_;
   std::string root_;
+  AssetLoaderTable loaders_;
   // By file path under the root; null for a file that failed to load.
   std::map<std::string, std::shared_ptr<Asset>, std::less<>> cache_;
   std::map<std::string, std::vector<std::string>, std::less<>> listings_;

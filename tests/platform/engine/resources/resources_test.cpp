@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "engine/core/engine.hpp"
 #include "engine/io/file_system.hpp"
 #include "engine/log/log_capture.hpp"
 #include "engine/resources/audio_clip_asset.hpp"
@@ -69,8 +70,15 @@ class ResourcesTest : public ::testing::Test {
     ASSERT_TRUE(fs::write_bytes(root_ / file, *bytes));
   }
 
+  static EngineConfig config_at(const std::string& root) {
+    EngineConfig config;
+    config.asset_root = root;
+    return config;
+  }
+
   test_support::TempFolder root_;
-  Resources resources_{root_.path()};
+  Engine engine_{config_at(root_.path())};
+  Resources& resources_ = engine_.resources();
 };
 
 template <class T>
@@ -185,7 +193,8 @@ TEST_F(ResourcesTest, SpriteDefaultsAndImportSettings) {
 }
 
 TEST(BuiltinFontTest, TwoNamesGiveTheShippedFont) {
-  Resources resources("");
+  Engine engine;
+  Resources& resources = engine.resources();
   const auto arial = resources.builtin_font("Arial.ttf");
   ASSERT_NE(arial, nullptr);
   EXPECT_EQ(resources.builtin_font("LegacyRuntime.ttf"), arial);

@@ -26,9 +26,9 @@ TEST(ShippedAssetsTest, EveryFileAndSceneLoadsWithoutMessages) {
     if (!entry.is_regular_file()) continue;
     const std::string relative = std::filesystem::relative(entry.path(), root).generic_string();
     SCOPED_TRACE(relative);
-    const AssetKind* kind = find_asset_kind(fs::file_name(relative));
-    ASSERT_NE(kind, nullptr) << "a file of no known kind";
-    if (kind->load) {
+    const std::string name = fs::file_name(relative);
+    ASSERT_TRUE(find_asset_kind(name) || engine.resources().loaders().find_by_suffix(name)) << "a file of no known kind";
+    if (engine.resources().is_loadable(name)) {
       EXPECT_NE(engine.resources().load_file(relative), nullptr);
     }
   }
