@@ -196,6 +196,7 @@ bool RoutineScheduler::is_due(const RoutineTask& task, RoutinePass pass) const {
 void RoutineScheduler::finish(const TaskPtr& task, bool naturally) {
   if (task->finished_) return;
   task->finished_ = true;
+  any_finished_ = true;
   task->stack_.clear();
   if (task->awaited_) {
     auto& waiters = task->awaited_->waiters_;
@@ -237,7 +238,10 @@ void RoutineScheduler::run_main_pass() { run_pass(RoutinePass::Main); }
 void RoutineScheduler::run_fixed_step_pass() { run_pass(RoutinePass::FixedStep); }
 void RoutineScheduler::run_end_of_frame_pass() { run_pass(RoutinePass::EndOfFrame); }
 
+// Passes run several times a frame; the list is swept only when something ended.
 void RoutineScheduler::compact() {
+  if (!any_finished_) return;
+  any_finished_ = false;
   std::erase_if(tasks_, [](const TaskPtr& t) { return t->finished_; });
 }
 
