@@ -33,7 +33,10 @@ void move_within(std::vector<Item*>& list, Item* item, int index) {
 
 }  // namespace
 
-Engine::Engine(EngineConfig config) : config_(std::move(config)) {
+Engine::Engine(EngineConfig config)
+    : config_(std::move(config)),
+      wall_clock_(std::make_unique<SystemWallClock>()),
+      time_zone_(std::make_unique<SystemTimeZone>()) {
   previous_current_ = g_current;
   g_current = this;
   bind_main_thread();
@@ -51,6 +54,16 @@ Engine::~Engine() {
     for (auto& component : object->components_) component->token_->alive = false;
   }
   if (g_current == this) g_current = previous_current_;
+}
+
+void Engine::set_wall_clock(std::unique_ptr<WallClock> clock) {
+  if (!clock) throw ArgumentNullError("clock", "A wall clock is required.");
+  wall_clock_ = std::move(clock);
+}
+
+void Engine::set_time_zone(std::unique_ptr<TimeZone> zone) {
+  if (!zone) throw ArgumentNullError("zone", "A time zone is required.");
+  time_zone_ = std::move(zone);
 }
 
 Engine& Engine::current() {
@@ -365,7 +378,7 @@ void Engine::run_frame(double dt) {
   // (11) destruction, scene activation, quit.
   run_destruction();
   hooks_.run(FramePhase::SceneActivation);
-  if (quit_requested_) run_quit();
+  if (quit_requested()) run_quit();
 }
 
 void Engine::run_fixed_step() {
