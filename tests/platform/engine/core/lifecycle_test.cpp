@@ -131,7 +131,9 @@ TEST_F(LifecycleTest, ImmediateDestroyOfAnotherComponentInsideUpdateStopsItsCall
   auto& a = engine_.create_object("A");
   auto& first = add(a, "first");
   auto& second = add(a, "second");
-  first.on_update = [&] { engine_.destroy_immediate(second); };
+  first.on_update = [&, target = second.ref()] {
+    if (Component* alive = target.get()) engine_.destroy_immediate(*alive);
+  };
   engine_.step();
   EXPECT_EQ(without(take(), {"fixed", "awake", "enable", "start"}),
             (CallLog{"A.first.update", "A.second.disable", "A.second.destroy", "A.first.late"}));
