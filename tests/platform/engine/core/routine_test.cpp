@@ -337,6 +337,7 @@ TEST(RoutineHostTest, DeactivationAndDestructionEndRoutinesButDisablingDoesNot) 
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     Rig rig;
+    const auto host_ref = rig.host_object->ref();
     rig.engine.step();
     const auto handle = rig.host->start_routine(
         rig.steps("r", {next_frame(), next_frame(), next_frame(), next_frame(), next_frame()}));
@@ -344,7 +345,8 @@ TEST(RoutineHostTest, DeactivationAndDestructionEndRoutinesButDisablingDoesNot) 
       if (rig.engine.time().frame_count() == 3) row.act(rig);
     });
     rig.engine.step_frames(4, 0.1);
-    if (rig.host_object->ref() && !rig.host_object->active_self()) rig.host_object->set_active(true);
+    // Reactivation does not bring a routine back.
+    if (SceneObject* host = host_ref.get(); host && !host->active_self()) host->set_active(true);
     rig.engine.step_frames(3, 0.1);
     const CallLog trace = rig.take();
     EXPECT_EQ(trace.size(), static_cast<std::size_t>(row.steps_run));
