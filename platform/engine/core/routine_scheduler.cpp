@@ -175,9 +175,9 @@ bool RoutineScheduler::is_due(const RoutineTask& task, RoutinePass pass) const {
     case Wait::NextFrame:
       return pass == RoutinePass::Main && later_frame;
     case Wait::ScaledUntil:
-      return pass == RoutinePass::Main && later_frame && time_.time_precise() >= task.until_;
+      return pass == RoutinePass::Main && later_frame && Time::reached(time_.time_precise(), task.until_);
     case Wait::UnscaledUntil:
-      return pass == RoutinePass::Main && later_frame && time_.unscaled_time_precise() >= task.until_;
+      return pass == RoutinePass::Main && later_frame && Time::reached(time_.unscaled_time_precise(), task.until_);
     case Wait::EndOfFrame:
       return pass == RoutinePass::EndOfFrame && (later_frame || task.yield_pass_ != RoutinePass::EndOfFrame);
     case Wait::FixedStep:

@@ -143,6 +143,17 @@ TEST(NamedTimersTest, TimersDieWithTheirComponent) {
   EXPECT_EQ(capture.count(LogLevel::Error) + capture.count(LogLevel::Exception), 0u);
 }
 
+TEST(NamedTimersTest, FloatDelaysFallDueInTheFrameThatReachesThem) {
+  Engine engine;
+  register_timed();
+  auto& timed = engine.create_object("Timed").add_component<Timed>();
+  engine.step(0.1);
+  timed.invoke("Tick", 0.1f);
+  timed.invoke_repeating("Tock", 0.3f, 0.2f);
+  engine.step_frames(6, 0.1);
+  EXPECT_EQ(*timed.fired, (std::vector<std::string>{"2 Tick", "4 Tock", "6 Tock"}));
+}
+
 TEST(NamedTimersTest, UnknownMethodsAreLoggedAndNonPositiveRatesThrow) {
   LogCapture capture;
   TimerRig rig;

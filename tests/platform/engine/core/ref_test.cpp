@@ -62,6 +62,19 @@ TEST(RefTest, HandlesIntoADestroyedTreeStayAliveUntilTheDestroyPassThenReadDead)
   EXPECT_EQ(engine.find("Renamed"), nullptr);
 }
 
+TEST(RefTest, ADelayedDestroyKillsHandlesAtStepElevenOfTheFrameThatReachesTheDelay) {
+  Engine engine;
+  engine.step(0.1);
+  const auto object = engine.create_object("Doomed").ref();
+  engine.destroy(*object, 0.2f);
+  std::vector<bool> alive;
+  for (int frame = 2; frame <= 4; ++frame) {
+    engine.step(0.1);
+    alive.push_back(static_cast<bool>(object));
+  }
+  EXPECT_EQ(alive, (std::vector<bool>{true, false, false}));  // scaled time 0.1, 0.2, 0.3
+}
+
 TEST(RefTest, EmptyHandlesThrowNullReferenceAndCompareEqualToNull) {
   const Ref<SceneObject> empty;
   const Ref<Recorder> from_null = nullptr;

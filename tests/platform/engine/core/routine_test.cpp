@@ -193,6 +193,15 @@ TEST(RoutineYieldTest, WaitsYieldedInsideTheFrameResumeAtTheNextMatchingStep) {
                         }));
 }
 
+TEST(RoutineYieldTest, FloatSecondsFallDueInTheFrameThatReachesThem) {
+  Rig rig;
+  const float delay = 0.3f;  // widens to a double just above 0.3
+  rig.engine.step(0.1);
+  rig.host->start_routine(rig.steps("r", {wait_seconds(delay), wait_seconds_unscaled(delay)}));
+  rig.engine.step_frames(7, 0.1);
+  EXPECT_EQ(rig.take(), (CallLog{"1:outside r.0", "4:step6 r.1", "7:step6 r.2"}));
+}
+
 TEST(RoutineYieldTest, EachScaledWaitRestartsInFullWhenYieldedAgain) {
   Rig rig;
   const Yield half = wait_seconds(0.5);
