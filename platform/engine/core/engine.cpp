@@ -392,7 +392,7 @@ void Engine::run_destruction() {
   const double now = time_.time_precise();
   // Destroy callbacks may queue more; those due now run in this pass too.
   for (std::size_t i = 0; i < pending_destroys_.size();) {
-    if (pending_destroys_[i].due > now + 1e-9) {
+    if (!Time::reached(now, pending_destroys_[i].due)) {
       ++i;
       continue;
     }

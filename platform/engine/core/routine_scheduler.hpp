@@ -41,6 +41,7 @@ class RoutineTask {
   std::shared_ptr<RoutineTask> awaited_;
   std::function<bool()> predicate_;
   std::vector<std::weak_ptr<RoutineTask>> waiters_;
+  bool stepping_ = false;  // inside the innermost routine's move_next
 };
 
 // Runs every routine of an engine: starts them on a host component, resumes

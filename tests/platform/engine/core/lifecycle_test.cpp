@@ -130,9 +130,10 @@ TEST_F(LifecycleTest, DeferredDestroyKeepsTheObjectUntilStepElevenThenDisablesAn
 TEST_F(LifecycleTest, ImmediateDestroyOfAnotherComponentInsideUpdateStopsItsCallbacksAtOnce) {
   auto& a = engine_.create_object("A");
   auto& first = add(a, "first");
-  auto& second = add(a, "second");
-  first.on_update = [&, target = second.ref()] {
-    if (Component* alive = target.get()) engine_.destroy_immediate(*alive);
+  const auto second = add(a, "second").ref();
+  // Through a handle: the component's memory is gone after this frame.
+  first.on_update = [&] {
+    if (Component* alive = second.get()) engine_.destroy_immediate(*alive);
   };
   engine_.step();
   EXPECT_EQ(without(take(), {"fixed", "awake", "enable", "start"}),
