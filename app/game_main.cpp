@@ -1,10 +1,12 @@
 #include <optional>
 
 #include "engine/app/run_loop.hpp"
+#include "registration.hpp"
 #include "sdl_window.hpp"
 
 // The desktop game: a window on the real clock, with the shared run loop.
 int main(int argc, char** argv) {
+  app::register_modules();
   engine::SteadyClock clock;
   std::optional<desktop::SdlWindow> window;
   engine::RunEnvironment environment;
