@@ -74,6 +74,7 @@ Engine& Engine::current() {
 Engine* Engine::current_or_null() { return g_current; }
 
 SceneObject& Engine::create_object(std::string name, Transform* parent) {
+  ENGINE_ASSERT_MAIN_THREAD();
   auto owned = std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name), next_instance_id_++));
   SceneObject& object = *owned;
   object.slot_ = objects_.size();
@@ -147,11 +148,13 @@ void Engine::set_sibling_index(SceneObject& object, int index) {
 }
 
 void Engine::destroy(SceneObject& object, float delay) {
+  ENGINE_ASSERT_MAIN_THREAD();
   if (object.is_destroyed()) return;
   pending_destroys_.push_back(PendingDestroy{object.ref(), {}, time_.time_precise() + std::max(0.f, delay)});
 }
 
 void Engine::destroy(Component& component, float delay) {
+  ENGINE_ASSERT_MAIN_THREAD();
   if (component.is_destroyed()) return;
   if (&component == &component.transform()) {
     log_error("Destroying the transform component is not permitted. Destroy the GameObject instead.");
@@ -315,6 +318,7 @@ bool Engine::step() {
 }
 
 bool Engine::step(double dt) {
+  ENGINE_ASSERT_MAIN_THREAD();
   if (!running_) return false;
   if (first_frame_) {
     first_frame_ = false;
