@@ -1,3 +1,19 @@
-#include "engine/core/build_info.hpp"
+#include <optional>
 
-int main() { return engine::BuildInfo::kIdentifier.empty() ? 1 : 0; }
+#include "engine/app/run_loop.hpp"
+#include "registration.hpp"
+#include "sdl_window.hpp"
+
+// The desktop game: a window on the real clock, with the shared run loop.
+int main(int argc, char** argv) {
+  app::register_modules();
+  engine::SteadyClock clock;
+  std::optional<desktop::SdlWindow> window;
+  engine::RunEnvironment environment;
+  environment.clock = &clock;
+  environment.attach = [&](engine::Engine& engine, const engine::LaunchOptions& options) {
+    window.emplace().open(engine, options);
+  };
+  environment.after_frame = [&] { window->wait_for_next_frame(); };
+  return engine::run_main(argc, argv, std::move(environment));
+}

@@ -1,3 +1,8 @@
-#include "engine/core/build_info.hpp"
+#include "engine/app/run_loop.hpp"
+#include "registration.hpp"
 
-int main() { return engine::BuildInfo::kIdentifier.empty() ? 1 : 0; }
+// The frame loop with a fixed dt and no sleeping, for shells and CI.
+int main(int argc, char** argv) {
+  app::register_modules();
+  return engine::run_main(argc, argv);
+}

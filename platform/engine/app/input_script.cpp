@@ -6,32 +6,14 @@
 #include <optional>
 #include <utility>
 
-#include "engine/app/exact_number.hpp"
 #include "engine/app/read_text_file.hpp"
+#include "engine/text/number_text.hpp"
 
 namespace engine {
 
 namespace {
 
 using ScriptResult = ParseResult<std::vector<ScriptedInput>>;
-
-struct KindName {
-  std::string_view name;
-  ScriptedInputKind kind;
-};
-
-constexpr std::array kKindNames{
-    KindName{"down", ScriptedInputKind::Down}, KindName{"move", ScriptedInputKind::Move},
-    KindName{"up", ScriptedInputKind::Up},     KindName{"tap", ScriptedInputKind::Tap},
-    KindName{"key", ScriptedInputKind::Key},
-};
-
-std::optional<ScriptedInputKind> parse_kind(std::string_view name) {
-  for (const KindName& entry : kKindNames) {
-    if (entry.name == name) return entry.kind;
-  }
-  return std::nullopt;
-}
 
 std::vector<std::string_view> split_words(std::string_view line) {
   constexpr std::string_view kBlanks = " \t\r";
@@ -46,7 +28,7 @@ std::vector<std::string_view> split_words(std::string_view line) {
 }
 
 std::optional<float> parse_fraction(std::string_view text) {
-  auto value = parse_exact_number<float>(text);
+  auto value = text::parse_float(text);
   if (!value || *value < 0.0f || *value > 1.0f) return std::nullopt;
   return value;
 }
@@ -55,9 +37,9 @@ std::optional<float> parse_fraction(std::string_view text) {
 ParseResult<ScriptedInput> parse_event(std::span<const std::string_view> words) {
   using Result = ParseResult<ScriptedInput>;
   if (words.size() < 2) return Result::failure("expected 'T KIND ...'");
-  auto time = parse_exact_number<double>(words[0]);
+  auto time = text::parse_double(words[0]);
   if (!time || *time < 0.0) return Result::failure(fmt::format("invalid time '{}'", words[0]));
-  auto kind = parse_kind(words[1]);
+  auto kind = enum_parse<ScriptedInputKind>(words[1]);
   if (!kind) return Result::failure(fmt::format("unknown event '{}'", words[1]));
 
   ScriptedInput event;

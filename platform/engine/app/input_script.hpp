@@ -8,10 +8,15 @@
 #include <vector>
 
 #include "engine/app/parse_result.hpp"
+#include "engine/text/enum_table.hpp"
 
 namespace engine {
 
 enum class ScriptedInputKind { Down, Move, Up, Tap, Key };
+
+// The names are the words of the script.
+ENGINE_ENUM_TABLE(ScriptedInputKind, {ScriptedInputKind::Down, "down"}, {ScriptedInputKind::Move, "move"},
+                  {ScriptedInputKind::Up, "up"}, {ScriptedInputKind::Tap, "tap"}, {ScriptedInputKind::Key, "key"})
 
 // One event of a timed input script. `time` is in seconds of unscaled time;
 // x and y are fractions of the screen with the origin at the bottom left

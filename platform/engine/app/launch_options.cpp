@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "engine/app/exact_number.hpp"
+#include "engine/text/number_text.hpp"
 
 namespace engine {
 
@@ -23,19 +23,19 @@ struct OptionDefinition {
 constexpr std::optional<std::string_view> kAccepted = std::nullopt;
 
 std::optional<double> parse_non_negative(std::string_view text) {
-  auto value = parse_exact_number<double>(text);
+  auto value = text::parse_double(text);
   if (!value || *value < 0.0) return std::nullopt;
   return value;
 }
 
 std::optional<int> parse_positive_int(std::string_view text) {
-  auto value = parse_exact_number<int>(text);
+  auto value = text::parse_int32(text);
   if (!value || *value <= 0) return std::nullopt;
   return value;
 }
 
 std::optional<std::string_view> set_frames(LaunchOptions& options, std::string_view value) {
-  auto frames = parse_exact_number<std::int64_t>(value);
+  auto frames = text::parse_int64(value);
   if (!frames || *frames <= 0) return "a positive whole number";
   options.frames = *frames;
   return kAccepted;
@@ -49,21 +49,21 @@ std::optional<std::string_view> set_seconds(LaunchOptions& options, std::string_
 }
 
 std::optional<std::string_view> set_dt(LaunchOptions& options, std::string_view value) {
-  auto dt = parse_exact_number<double>(value);
+  auto dt = text::parse_double(value);
   if (!dt || *dt <= 0.0) return "a number of seconds above 0";
   options.dt = *dt;
   return kAccepted;
 }
 
 std::optional<std::string_view> set_profile(LaunchOptions& options, std::string_view value) {
-  auto profile = parse_platform(value);
+  auto profile = enum_parse<Platform>(value);
   if (!profile) return "one of Editor, Android, IPhonePlayer, LinuxPlayer, WindowsPlayer, OSXPlayer";
   options.profile = *profile;
   return kAccepted;
 }
 
 std::optional<std::string_view> set_seed(LaunchOptions& options, std::string_view value) {
-  auto seed = parse_exact_number<std::uint64_t>(value);
+  auto seed = text::parse_uint64(value);
   if (!seed) return "an unsigned whole number";
   options.seed = *seed;
   return kAccepted;

@@ -6,8 +6,8 @@ namespace engine {
 
 namespace {
 
-PixelRect full_screen(int width, int height) {
-  return PixelRect{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
+Rect full_screen(int width, int height) {
+  return Rect{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
 }
 
 std::size_t index_of(ScreenOrientation orientation) {
@@ -31,7 +31,7 @@ void Screen::set_size(int width, int height) {
   if (std::tie(width_, height_, safe_area_, orientation_) != old) notify_changed();
 }
 
-void Screen::set_safe_area(const PixelRect& area) {
+void Screen::set_safe_area(const Rect& area) {
   if (area == safe_area_) return;
   safe_area_ = area;
   notify_changed();

@@ -5,19 +5,17 @@
 #include <functional>
 
 #include "engine/core/event.hpp"
+#include "engine/math/rect.hpp"
+#include "engine/text/enum_table.hpp"
 
 namespace engine {
 
 enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
 
-// A rectangle in screen pixels, origin at the bottom left.
-struct PixelRect {
-  float x = 0.0f;
-  float y = 0.0f;
-  float width = 0.0f;
-  float height = 0.0f;
-  friend bool operator==(const PixelRect&, const PixelRect&) = default;
-};
+ENGINE_ENUM_TABLE(ScreenOrientation, {ScreenOrientation::Portrait, "Portrait"},
+                  {ScreenOrientation::PortraitUpsideDown, "PortraitUpsideDown"},
+                  {ScreenOrientation::LandscapeLeft, "LandscapeLeft"},
+                  {ScreenOrientation::LandscapeRight, "LandscapeRight"})
 
 // Sleep time-out values besides a number of seconds.
 inline constexpr int kSleepTimeoutNever = -1;
@@ -39,8 +37,9 @@ class Screen {
   // else portrait.
   void set_size(int width, int height);
 
-  const PixelRect& safe_area() const { return safe_area_; }
-  void set_safe_area(const PixelRect& area);
+  // In screen pixels, origin at the bottom left.
+  const Rect& safe_area() const { return safe_area_; }
+  void set_safe_area(const Rect& area);
 
   ScreenOrientation orientation() const { return orientation_; }
   void set_orientation(ScreenOrientation orientation);
@@ -66,7 +65,7 @@ class Screen {
 
   int width_ = 1920;
   int height_ = 1080;
-  PixelRect safe_area_;
+  Rect safe_area_;
   ScreenOrientation orientation_ = ScreenOrientation::LandscapeLeft;
   std::array<bool, 4> autorotate_{true, true, true, true};
   float dpi_ = 160.0f;

@@ -7,20 +7,13 @@
 #include <cmath>
 #include <thread>
 
-#include "engine/app/exact_number.hpp"
 #include "engine/app/read_text_file.hpp"
+#include "engine/text/number_text.hpp"
+#include "engine/text/utf8.hpp"
 
 namespace engine {
 
 namespace {
-
-constexpr std::string_view kBlanks = " \t";
-
-std::string_view trim(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
 
 std::string operating_system_text() {
   utsname name{};
@@ -45,10 +38,10 @@ CpuInfo parse_cpuinfo(std::string_view cpuinfo) {
     cpuinfo.remove_prefix(std::min(newline + 1, cpuinfo.size()));
     const std::size_t colon = line.find(':');
     if (colon == std::string_view::npos) continue;
-    const std::string_view key = trim(line.substr(0, colon));
+    const std::string_view key = text::trim(line.substr(0, colon));
     if (key == "processor") ++info.processor_count;
     if (key == "cpu MHz" && info.frequency_mhz == 0) {
-      const auto mhz = parse_exact_number<double>(trim(line.substr(colon + 1)));
+      const auto mhz = text::parse_double(line.substr(colon + 1));
       if (mhz) info.frequency_mhz = static_cast<int>(std::lround(*mhz));
     }
   }

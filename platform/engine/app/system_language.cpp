@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdlib>
 
-#include "engine/app/ascii_case.hpp"
+#include "engine/text/utf8.hpp"
 
 namespace engine {
 
@@ -39,10 +39,10 @@ int chinese_variant(std::string_view subtags) {
     const std::size_t end = std::min(subtags.find_first_of(kSubtagSeparators), subtags.size());
     const std::string_view subtag = subtags.substr(0, end);
     for (std::string_view code : kTraditional) {
-      if (ascii::equal_ignore_case(subtag, code)) return kSystemLanguageChineseTraditional;
+      if (text::iequals(subtag, code)) return kSystemLanguageChineseTraditional;
     }
     for (std::string_view code : kSimplified) {
-      if (ascii::equal_ignore_case(subtag, code)) return kSystemLanguageChineseSimplified;
+      if (text::iequals(subtag, code)) return kSystemLanguageChineseSimplified;
     }
     subtags.remove_prefix(std::min(end + 1, subtags.size()));
   }
@@ -56,7 +56,7 @@ int system_language_from_locale(std::string_view locale) {
   const std::size_t language_end = std::min(locale.find_first_of(kSubtagSeparators), locale.size());
   const std::string_view language = locale.substr(0, language_end);
   for (const IsoLanguage& entry : kIsoLanguages) {
-    if (!ascii::equal_ignore_case(entry.code, language)) continue;
+    if (!text::iequals(entry.code, language)) continue;
     if (entry.language != kSystemLanguageChinese) return entry.language;
     return chinese_variant(locale.substr(std::min(language_end + 1, locale.size())));
   }

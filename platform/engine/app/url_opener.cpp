@@ -8,8 +8,8 @@
 #include <system_error>
 #include <thread>
 
-#include "engine/app/ascii_case.hpp"
 #include "engine/log/log.hpp"
+#include "engine/text/utf8.hpp"
 
 extern char** environ;
 
@@ -20,7 +20,7 @@ bool is_openable_url(std::string_view url) {
   if (colon == std::string_view::npos) return false;
   const std::string_view scheme = url.substr(0, colon);
   for (std::string_view allowed : {"http", "https", "market"}) {
-    if (ascii::equal_ignore_case(scheme, allowed)) return true;
+    if (text::iequals(scheme, allowed)) return true;
   }
   return false;
 }

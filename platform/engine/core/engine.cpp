@@ -6,7 +6,6 @@
 #include "engine/core/errors.hpp"
 #include "engine/core/failure_boundary.hpp"
 #include "engine/core/main_thread.hpp"
-#include "engine/app/application_paths.hpp"
 #include "engine/io/file_system.hpp"
 #include "engine/log/log.hpp"
 #include "engine/prefs/preference_store.hpp"
@@ -38,7 +37,10 @@ void move_within(std::vector<Item*>& list, Item* item, int index) {
 
 }  // namespace
 
-Engine::Engine(EngineConfig config) : config_(std::move(config)) {
+Engine::Engine(EngineConfig config)
+    : config_(std::move(config)),
+      wall_clock_(std::make_unique<SystemWallClock>()),
+      time_zone_(std::make_unique<SystemTimeZone>()) {
   previous_current_ = g_current;
   g_current = this;
   bind_main_thread();
@@ -64,6 +66,16 @@ Engine::~Engine() {
   if (g_current == this) g_current = previous_current_;
 }
 
+void Engine::set_wall_clock(std::unique_ptr<WallClock> clock) {
+  if (!clock) throw ArgumentNullError("clock", "A wall clock is required.");
+  wall_clock_ = std::move(clock);
+}
+
+void Engine::set_time_zone(std::unique_ptr<TimeZone> zone) {
+  if (!zone) throw ArgumentNullError("zone", "A time zone is required.");
+  time_zone_ = std::move(zone);
+}
+
 Engine& Engine::current() {
   if (!g_current) throw InvalidOperationError("No engine is running.");
   return *g_current;
@@ -74,7 +86,7 @@ Engine* Engine::current_or_null() { return g_current; }
 PreferenceStore& Engine::prefs() {
   if (!prefs_) {
     std::string folder = config_.persistent_data_path;
-    if (folder.empty()) folder = ApplicationPaths(GAME_IDENTIFIER, resources_->asset_root()).persistent_data_path();
+    if (folder.empty()) folder = facts_.persistent_data_path();
     prefs_ = std::make_unique<PreferenceStore>(fs::join(folder, "prefs.sqlite3"));
   }
   return *prefs_;
@@ -95,6 +107,7 @@ SceneObject& Engine::create_object(std::string name, Transform* parent) {
 }
 
 SceneObject& Engine::create_detached_object(std::string name) {
+  ENGINE_ASSERT_MAIN_THREAD();
   auto owned = std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name), next_instance_id_++));
   SceneObject& object = *owned;
   object.slot_ = objects_.size();
@@ -170,11 +183,13 @@ void Engine::set_sibling_index(SceneObject& object, int index) {
 }
 
 void Engine::destroy(SceneObject& object, float delay) {
+  ENGINE_ASSERT_MAIN_THREAD();
   if (object.is_destroyed()) return;
   pending_destroys_.push_back(PendingDestroy{object.ref(), {}, time_.time_precise() + std::max(0.f, delay)});
 }
 
 void Engine::destroy(Component& component, float delay) {
+  ENGINE_ASSERT_MAIN_THREAD();
   if (component.is_destroyed()) return;
   if (&component == &component.transform()) {
     log_error("Destroying the transform component is not permitted. Destroy the GameObject instead.");
@@ -338,6 +353,7 @@ bool Engine::step() {
 }
 
 bool Engine::step(double dt) {
+  ENGINE_ASSERT_MAIN_THREAD();
   if (!running_) return false;
   if (first_frame_) {
     first_frame_ = false;
@@ -402,7 +418,7 @@ void Engine::run_frame(double dt) {
   // (11) destruction, scene activation, quit.
   run_destruction();
   hooks_.run(FramePhase::SceneActivation);
-  if (quit_requested_) run_quit();
+  if (quit_requested()) run_quit();
 }
 
 void Engine::run_fixed_step() {
@@ -416,7 +432,7 @@ void Engine::run_destruction() {
   const double now = time_.time_precise();
   // Destroy callbacks may queue more; those due now run in this pass too.
   for (std::size_t i = 0; i < pending_destroys_.size();) {
-    if (pending_destroys_[i].due > now + 1e-9) {
+    if (!Time::reached(now, pending_destroys_[i].due)) {
       ++i;
       continue;
     }

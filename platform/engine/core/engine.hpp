@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/app/application_facts.hpp"
 #include "engine/core/event.hpp"
 #include "engine/core/frame_hooks.hpp"
 #include "engine/core/lifecycle.hpp"
@@ -15,7 +16,10 @@
 #include "engine/core/routine_scheduler.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/scene_object.hpp"
+#include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
+#include "engine/time/time_zone.hpp"
+#include "engine/time/wall_clock.hpp"
 
 namespace engine {
 
@@ -35,7 +39,7 @@ struct EngineConfig {
   std::string asset_root;
   bool load_build_list = false;
   std::string start_scene;
-  // Folder of prefs.sqlite3 (empty: the application's persistent data path).
+  // Folder of prefs.sqlite3 (empty: the facts' persistent data path).
   std::string persistent_data_path;
 };
 
@@ -115,6 +119,16 @@ class Engine {
   PreferenceStore& prefs();
   const EngineConfig& config() const { return config_; }
 
+  // Application facts, the shared random generator, the wall clock and the
+  // time zone (the system ones unless replaced; null throws ArgumentNullError).
+  ApplicationFacts& facts() { return facts_; }
+  const ApplicationFacts& facts() const { return facts_; }
+  Random& random() { return random_; }
+  const WallClock& wall_clock() const { return *wall_clock_; }
+  void set_wall_clock(std::unique_ptr<WallClock> clock);
+  const TimeZone& time_zone() const { return *time_zone_; }
+  void set_time_zone(std::unique_ptr<TimeZone> zone);
+
   // One frame with the configured dt (the real clock's elapsed time when a
   // clock is configured); false once the loop has ended.
   bool step();
@@ -127,8 +141,9 @@ class Engine {
   // Application events (the window sends these; tests simulate them).
   void set_application_paused(bool paused);
   void set_application_focused(bool focused);
-  void request_quit() { quit_requested_ = true; }
-  bool quit_requested() const { return quit_requested_; }
+  // The request lives in the facts, so a quit asked for there ends the loop too.
+  void request_quit() { facts_.request_quit(); }
+  bool quit_requested() const { return facts_.quit_requested(); }
   // Run after the quit callbacks, in registration order.
   void add_quit_hook(std::function<void()> hook) { quit_hooks_.push_back(std::move(hook)); }
 
@@ -161,6 +176,10 @@ class Engine {
   MainThreadQueue main_thread_queue_;
   Event<> early_slot_;
   Event<Scene, Scene> active_scene_changed_;
+  ApplicationFacts facts_;
+  Random random_;
+  std::unique_ptr<WallClock> wall_clock_;
+  std::unique_ptr<TimeZone> time_zone_;
 
   std::vector<std::shared_ptr<SceneState>> loaded_scenes_;
   std::shared_ptr<SceneState> active_scene_;
@@ -184,7 +203,6 @@ class Engine {
   double last_clock_seconds_ = 0;
   bool first_frame_ = true;
   bool running_ = true;
-  bool quit_requested_ = false;
   std::unique_ptr<PreferenceStore> prefs_;
   std::unique_ptr<Resources> resources_;
   std::unique_ptr<SceneManager> scenes_;

@@ -44,7 +44,7 @@ void NamedTimers::run_due() {
   // Timers added by the calls below wait for the next frame.
   const std::size_t count = timers_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    if (timers_[i].cancelled || !is_alive(timers_[i].token) || timers_[i].due > now) continue;
+    if (timers_[i].cancelled || !is_alive(timers_[i].token) || !Time::reached(now, timers_[i].due)) continue;
     Component* host = timers_[i].host;
     const std::string name = timers_[i].method_name;
     if (timers_[i].rate > 0) {

@@ -9,17 +9,25 @@
 
 namespace engine {
 
-// Registers a component type: names, module, bases and markers from the
-// description; the factory and the callback mask from T itself.
-template <class T, class... Bases>
-const TypeInfo& register_component(TypeDescription description) {
-  static_assert(std::is_base_of_v<Component, T>);
+namespace detail {
+template <class T>
+TypeInfo info_from(TypeDescription& description) {
   TypeInfo info;
   info.short_name = std::move(description.short_name);
   info.full_name = std::move(description.full_name);
   info.module = std::move(description.module);
   info.markers = std::move(description.markers);
   info.cpp_type = typeid(T);
+  return info;
+}
+}  // namespace detail
+
+// Registers a component type: names, module, bases and markers from the
+// description; the factory and the callback mask from T itself.
+template <class T, class... Bases>
+const TypeInfo& register_component(TypeDescription description) {
+  static_assert(std::is_base_of_v<Component, T>);
+  TypeInfo info = detail::info_from<T>(description);
   info.callbacks = callbacks_of<T>();
   info.is_component = true;
   if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
@@ -33,12 +41,7 @@ const TypeInfo& register_component(TypeDescription description) {
 // Registers a plain data type (nested structs, data assets).
 template <class T>
 const TypeInfo& register_value_type(TypeDescription description) {
-  TypeInfo info;
-  info.short_name = std::move(description.short_name);
-  info.full_name = std::move(description.full_name);
-  info.module = std::move(description.module);
-  info.markers = std::move(description.markers);
-  info.cpp_type = typeid(T);
+  TypeInfo info = detail::info_from<T>(description);
   if constexpr (std::is_default_constructible_v<T>) {
     info.create_value = [] { return std::make_shared<T>(); };
   }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <variant>
 
 #include "engine/core/async_op.hpp"
@@ -75,20 +76,21 @@ class StepRoutine final : public Routine {
  public:
   explicit StepRoutine(Step step) : initial_(step), step_(std::move(step)) {}
   bool move_next() override {
-    auto next = step_();
+    auto next = (*step_)();
     if (!next) return false;
     current_ = std::move(*next);
     return true;
   }
   const Yield& current() const override { return current_; }
+  // Rebuilt from the initial copy: closures that capture cannot be assigned.
   void reset() override {
-    step_ = initial_;
+    step_.emplace(initial_);
     current_ = yield::NextFrame{};
   }
 
  private:
   Step initial_;
-  Step step_;
+  std::optional<Step> step_;
   Yield current_ = yield::NextFrame{};
 };
 

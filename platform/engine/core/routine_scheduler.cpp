@@ -78,7 +78,13 @@ void RoutineScheduler::advance(const TaskPtr& task) {
       finish(task, false);
       return;
     }
-    if (step_top(*task)) {
+    const bool goes_on = step_top(*task);
+    if (task->finished_) {
+      // Stopped from inside its own step (its host deactivated, stop_all...).
+      task->stack_.clear();
+      return;
+    }
+    if (goes_on) {
       apply_yield(task, task->stack_.back()->current());
       if (task->wait_ != RoutineTask::Wait::Ready) return;
       continue;
@@ -93,12 +99,17 @@ void RoutineScheduler::advance(const TaskPtr& task) {
 }
 
 bool RoutineScheduler::step_top(RoutineTask& task) {
+  // Keeps the routine alive while its step runs, even if the step stops it.
+  const RoutinePtr top = task.stack_.back();
+  task.stepping_ = true;
+  bool goes_on = false;
   try {
-    return task.stack_.back()->move_next();
+    goes_on = top->move_next();
   } catch (...) {
     log_current_exception();
-    return false;
   }
+  task.stepping_ = false;
+  return goes_on;
 }
 
 void RoutineScheduler::apply_yield(const TaskPtr& task, const Yield& yielded) {
@@ -164,9 +175,9 @@ bool RoutineScheduler::is_due(const RoutineTask& task, RoutinePass pass) const {
     case Wait::NextFrame:
       return pass == RoutinePass::Main && later_frame;
     case Wait::ScaledUntil:
-      return pass == RoutinePass::Main && later_frame && time_.time_precise() >= task.until_;
+      return pass == RoutinePass::Main && later_frame && Time::reached(time_.time_precise(), task.until_);
     case Wait::UnscaledUntil:
-      return pass == RoutinePass::Main && later_frame && time_.unscaled_time_precise() >= task.until_;
+      return pass == RoutinePass::Main && later_frame && Time::reached(time_.unscaled_time_precise(), task.until_);
     case Wait::EndOfFrame:
       return pass == RoutinePass::EndOfFrame && (later_frame || task.yield_pass_ != RoutinePass::EndOfFrame);
     case Wait::FixedStep:
@@ -196,7 +207,9 @@ bool RoutineScheduler::is_due(const RoutineTask& task, RoutinePass pass) const {
 void RoutineScheduler::finish(const TaskPtr& task, bool naturally) {
   if (task->finished_) return;
   task->finished_ = true;
-  task->stack_.clear();
+  any_finished_ = true;
+  // A routine stopped inside its own step is released once the step returns.
+  if (!task->stepping_) task->stack_.clear();
   if (task->awaited_) {
     auto& waiters = task->awaited_->waiters_;
     std::erase_if(waiters, [&](const std::weak_ptr<RoutineTask>& w) { return w.lock() == task; });
@@ -237,7 +250,10 @@ void RoutineScheduler::run_main_pass() { run_pass(RoutinePass::Main); }
 void RoutineScheduler::run_fixed_step_pass() { run_pass(RoutinePass::FixedStep); }
 void RoutineScheduler::run_end_of_frame_pass() { run_pass(RoutinePass::EndOfFrame); }
 
+// Passes run several times a frame; the list is swept only when something ended.
 void RoutineScheduler::compact() {
+  if (!any_finished_) return;
+  any_finished_ = false;
   std::erase_if(tasks_, [](const TaskPtr& t) { return t->finished_; });
 }
 

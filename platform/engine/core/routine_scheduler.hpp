@@ -27,19 +27,21 @@ class RoutineTask {
 
  private:
   friend class RoutineScheduler;
-  Component* host_ = nullptr;
-  LifeTokenPtr host_token_;
-  std::string method_name_;
-  std::vector<RoutinePtr> stack_;
+  // What every pass reads of every task comes first, to share a cache line.
+  bool finished_ = false;
   Wait wait_ = Wait::NextFrame;
   int yield_frame_ = 0;
   RoutinePass yield_pass_ = RoutinePass::Outside;
   double until_ = 0;
+  LifeTokenPtr host_token_;
+  Component* host_ = nullptr;
+  std::vector<RoutinePtr> stack_;
+  std::string method_name_;
   std::shared_ptr<AsyncOp> operation_;
   std::shared_ptr<RoutineTask> awaited_;
   std::function<bool()> predicate_;
   std::vector<std::weak_ptr<RoutineTask>> waiters_;
-  bool finished_ = false;
+  bool stepping_ = false;  // inside the innermost routine's move_next
 };
 
 // Runs every routine of an engine: starts them on a host component, resumes
@@ -77,6 +79,7 @@ class RoutineScheduler {
   std::vector<TaskPtr> tasks_;
   RoutinePass pass_ = RoutinePass::Outside;
   int depth_ = 0;
+  bool any_finished_ = false;  // since the last compact
 };
 
 }  // namespace engine

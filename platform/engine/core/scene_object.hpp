@@ -86,6 +86,8 @@ class SceneObject {
   void walk_down(bool include_inactive, Visit&& visit) const;
   template <class Visit>
   void walk_up(bool include_inactive, Visit&& visit) const;
+  template <class T>
+  static auto collect_into(std::vector<T*>& out);
 
   Engine* engine_;
   std::string name_;

@@ -57,7 +57,7 @@ template <class T>
 T* SceneObject::get_component_in_children(bool include_inactive) const {
   T* found = nullptr;
   walk_down(include_inactive, [&](const SceneObject& object) {
-    if (!found) found = object.get_component<T>();
+    found = object.get_component<T>();
     return !found;
   });
   return found;
@@ -66,11 +66,7 @@ T* SceneObject::get_component_in_children(bool include_inactive) const {
 template <class T>
 std::vector<T*> SceneObject::get_components_in_children(bool include_inactive) const {
   std::vector<T*> out;
-  walk_down(include_inactive, [&](const SceneObject& object) {
-    auto found = object.get_components<T>();
-    out.insert(out.end(), found.begin(), found.end());
-    return true;
-  });
+  walk_down(include_inactive, collect_into(out));
   return out;
 }
 
@@ -87,12 +83,18 @@ T* SceneObject::get_component_in_parent(bool include_inactive) const {
 template <class T>
 std::vector<T*> SceneObject::get_components_in_parent(bool include_inactive) const {
   std::vector<T*> out;
-  walk_up(include_inactive, [&](const SceneObject& object) {
+  walk_up(include_inactive, collect_into(out));
+  return out;
+}
+
+// A visitor that appends every component of type T of each visited object.
+template <class T>
+auto SceneObject::collect_into(std::vector<T*>& out) {
+  return [&out](const SceneObject& object) {
     auto found = object.get_components<T>();
     out.insert(out.end(), found.begin(), found.end());
     return true;
-  });
-  return out;
+  };
 }
 
 template <class T>

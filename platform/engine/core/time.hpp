@@ -34,6 +34,11 @@ class Time {
  public:
   static constexpr double kMaximumDeltaTime = 1.0 / 3.0;
   static constexpr double kDefaultFixedDeltaTime = 0.02;
+  // Delays often arrive as floats (0.1f widens to 0.10000000149...); a due
+  // time within this much of the clock counts as reached, so such a delay
+  // falls due in the frame whose time reaches its decimal value.
+  static constexpr double kDueTolerance = 1e-5;
+  static constexpr bool reached(double now, double due) { return now + kDueTolerance >= due; }
 
   float time() const { return static_cast<float>(in_fixed_step_ ? fixed_time_ : time_); }
   double time_precise() const { return in_fixed_step_ ? fixed_time_ : time_; }

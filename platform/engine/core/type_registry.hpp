@@ -36,11 +36,11 @@ struct TypeInfo {
 
 // Registration record handed to TypeRegistry::add.
 struct TypeDescription {
-  std::string short_name;
-  std::string full_name;  // defaults to the short name
-  std::string module;
-  std::vector<std::type_index> bases;
-  std::vector<std::string> markers;
+  std::string short_name{};
+  std::string full_name{};  // defaults to the short name
+  std::string module{};
+  std::vector<std::type_index> bases{};
+  std::vector<std::string> markers{};
 };
 
 // Process-wide table of types, filled by the explicit per-module registration

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/app/ascii_case.hpp"
+#include "engine/text/utf8.hpp"
 #include "engine/io/file_system.hpp"
 
 namespace engine {
@@ -41,7 +41,7 @@ std::string BuildSettings::name_at(int index) const {
 
 int BuildSettings::index_of(std::string_view name) const {
   for (int i = 0; i < count(); ++i) {
-    if (ascii::equal_ignore_case(entries_[static_cast<std::size_t>(i)].name, name)) return i;
+    if (text::iequals(entries_[static_cast<std::size_t>(i)].name, name)) return i;
   }
   return -1;
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/app/ascii_case.hpp"
+#include "engine/text/utf8.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/failure_boundary.hpp"
 #include "engine/data/asset.hpp"
@@ -120,7 +120,7 @@ double SceneManager::duration_of(int build_index) const {
 
 std::shared_ptr<SceneState> SceneManager::loaded_state(std::string_view name) const {
   for (const auto& scene : engine_.loaded_scenes_) {
-    if (ascii::equal_ignore_case(scene->name, name)) return scene;
+    if (text::iequals(scene->name, name)) return scene;
   }
   return nullptr;
 }

@@ -193,20 +193,44 @@ std::optional<T> parse_floating(std::string_view text) {
 
 struct IntegerText {
   bool negative = false;
-  std::uint64_t magnitude = 0;  // saturates above every 32-bit range
+  std::uint64_t magnitude = 0;
+  bool beyond_64_bits = false;  // the magnitude does not fit any 64-bit type
 };
 
 std::optional<IntegerText> parse_integer_text(std::string_view text) {
-  constexpr std::uint64_t kSaturated = std::uint64_t{1} << 40U;
+  constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
   text = trim(text);
   IntegerText out;
   out.negative = !text.empty() && text.front() == '-';
   text = skip_sign(text);
   if (text.empty() || count_digits(text) != text.size()) return std::nullopt;
   for (const char c : text) {
-    out.magnitude = std::min(kSaturated, out.magnitude * 10 + static_cast<std::uint64_t>(c - '0'));
+    const auto digit = static_cast<std::uint64_t>(c - '0');
+    if (out.magnitude > (kMax - digit) / 10) {
+      out.beyond_64_bits = true;
+      break;
+    }
+    out.magnitude = out.magnitude * 10 + digit;
   }
   return out;
+}
+
+// The signed value when its magnitude is at most `max_positive` (one more for negatives).
+template <class T>
+std::optional<T> signed_value(const std::optional<IntegerText>& parsed, std::uint64_t max_positive) {
+  if (!parsed || parsed->beyond_64_bits) return std::nullopt;
+  const std::uint64_t limit = parsed->negative ? max_positive + 1 : max_positive;
+  if (parsed->magnitude > limit) return std::nullopt;
+  if (!parsed->negative) return static_cast<T>(parsed->magnitude);
+  // Two's complement negation of the magnitude, defined for the type's minimum too.
+  return static_cast<T>(static_cast<std::int64_t>(0 - parsed->magnitude));
+}
+
+template <class T>
+std::optional<T> unsigned_value(const std::optional<IntegerText>& parsed) {
+  if (!parsed || parsed->beyond_64_bits || parsed->magnitude > std::numeric_limits<T>::max()) return std::nullopt;
+  if (parsed->negative && parsed->magnitude != 0) return std::nullopt;
+  return static_cast<T>(parsed->magnitude);
 }
 
 }  // namespace
@@ -234,19 +258,19 @@ std::optional<float> parse_float(std::string_view text) { return parse_floating<
 std::optional<double> parse_double(std::string_view text) { return parse_floating<double>(text); }
 
 std::optional<std::int32_t> parse_int32(std::string_view text) {
-  const auto parsed = parse_integer_text(text);
-  if (!parsed) return std::nullopt;
-  const std::uint64_t limit = parsed->negative ? std::uint64_t{1} << 31U : (std::uint64_t{1} << 31U) - 1;
-  if (parsed->magnitude > limit) return std::nullopt;
-  const auto magnitude = static_cast<std::int64_t>(parsed->magnitude);
-  return static_cast<std::int32_t>(parsed->negative ? -magnitude : magnitude);
+  return signed_value<std::int32_t>(parse_integer_text(text), std::numeric_limits<std::int32_t>::max());
 }
 
 std::optional<std::uint32_t> parse_uint32(std::string_view text) {
-  const auto parsed = parse_integer_text(text);
-  if (!parsed || parsed->magnitude > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
-  if (parsed->negative && parsed->magnitude != 0) return std::nullopt;
-  return static_cast<std::uint32_t>(parsed->magnitude);
+  return unsigned_value<std::uint32_t>(parse_integer_text(text));
+}
+
+std::optional<std::int64_t> parse_int64(std::string_view text) {
+  return signed_value<std::int64_t>(parse_integer_text(text), std::numeric_limits<std::int64_t>::max());
+}
+
+std::optional<std::uint64_t> parse_uint64(std::string_view text) {
+  return unsigned_value<std::uint64_t>(parse_integer_text(text));
 }
 
 double round_half_even(double value) {

@@ -36,6 +36,8 @@ std::optional<double> parse_double(std::string_view text);
 // nothing ("-0" is a valid unsigned zero).
 std::optional<std::int32_t> parse_int32(std::string_view text);
 std::optional<std::uint32_t> parse_uint32(std::string_view text);
+std::optional<std::int64_t> parse_int64(std::string_view text);
+std::optional<std::uint64_t> parse_uint64(std::string_view text);
 
 // Round to the nearest integer, a midpoint to the even one (-0.5 gives -0).
 double round_half_even(double value);

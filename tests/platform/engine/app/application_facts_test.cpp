@@ -21,9 +21,9 @@ TEST(ApplicationFacts, ProfilePredicates) {
   EXPECT_EQ(facts.platform(), Platform::Android);
   for (const Row& row : rows) {
     facts.set_platform(row.platform);
-    EXPECT_EQ(facts.is_editor(), row.editor) << platform_name(row.platform);
-    EXPECT_EQ(facts.is_mobile(), row.mobile) << platform_name(row.platform);
-    EXPECT_EQ(facts.is_standalone_player(), row.standalone) << platform_name(row.platform);
+    EXPECT_EQ(facts.is_editor(), row.editor) << enum_name(row.platform);
+    EXPECT_EQ(facts.is_mobile(), row.mobile) << enum_name(row.platform);
+    EXPECT_EQ(facts.is_standalone_player(), row.standalone) << enum_name(row.platform);
   }
 }
 

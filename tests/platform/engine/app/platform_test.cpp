@@ -6,15 +6,16 @@ namespace engine {
 namespace {
 
 TEST(Platform, NamesRoundTripIgnoringCase) {
-  for (Platform platform : kAllPlatforms) {
-    EXPECT_EQ(parse_platform(platform_name(platform)), platform);
+  for (Platform platform : enum_values<Platform>()) {
+    EXPECT_EQ(enum_parse<Platform>(enum_name(platform)), platform);
   }
-  EXPECT_EQ(platform_name(Platform::IPhonePlayer), "IPhonePlayer");
-  EXPECT_EQ(parse_platform("linuxplayer"), Platform::LinuxPlayer);
-  EXPECT_EQ(parse_platform("ANDROID"), Platform::Android);
-  EXPECT_EQ(parse_platform("Android "), std::nullopt);
-  EXPECT_EQ(parse_platform("Linux"), std::nullopt);
-  EXPECT_EQ(parse_platform("1"), std::nullopt);
+  EXPECT_EQ(enum_count<Platform>(), 6U);
+  EXPECT_EQ(enum_name(Platform::IPhonePlayer), "IPhonePlayer");
+  EXPECT_EQ(enum_parse<Platform>("linuxplayer"), Platform::LinuxPlayer);
+  EXPECT_EQ(enum_parse<Platform>("ANDROID"), Platform::Android);
+  EXPECT_EQ(enum_parse<Platform>("Android "), std::nullopt);
+  EXPECT_EQ(enum_parse<Platform>("Linux"), std::nullopt);
+  EXPECT_EQ(enum_parse<Platform>("1"), std::nullopt);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ TEST(Screen, HeadlessDefaults) {
   Screen screen;
   EXPECT_EQ(screen.width(), 1920);
   EXPECT_EQ(screen.height(), 1080);
-  EXPECT_EQ(screen.safe_area(), (PixelRect{0, 0, 1920, 1080}));
+  EXPECT_EQ(screen.safe_area(), (Rect{0, 0, 1920, 1080}));
   EXPECT_EQ(screen.orientation(), ScreenOrientation::LandscapeLeft);
   EXPECT_EQ(screen.dpi(), 160.0f);
   EXPECT_EQ(screen.sleep_timeout(), kSleepTimeoutSystemSetting);
@@ -25,7 +25,7 @@ TEST(Screen, ResizeResetsSafeAreaAndOrientationAndNotifies) {
   EXPECT_EQ(changes, 1);
   screen.set_size(720, 1280);
   EXPECT_EQ(changes, 2);
-  EXPECT_EQ(screen.safe_area(), (PixelRect{0, 0, 720, 1280}));
+  EXPECT_EQ(screen.safe_area(), (Rect{0, 0, 720, 1280}));
   EXPECT_EQ(screen.orientation(), ScreenOrientation::Portrait);
   screen.set_size(720, 1280);
   EXPECT_EQ(changes, 2);  // nothing changed

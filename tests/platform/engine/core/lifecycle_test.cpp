@@ -130,8 +130,11 @@ TEST_F(LifecycleTest, DeferredDestroyKeepsTheObjectUntilStepElevenThenDisablesAn
 TEST_F(LifecycleTest, ImmediateDestroyOfAnotherComponentInsideUpdateStopsItsCallbacksAtOnce) {
   auto& a = engine_.create_object("A");
   auto& first = add(a, "first");
-  auto& second = add(a, "second");
-  first.on_update = [&] { engine_.destroy_immediate(second); };
+  const auto second = add(a, "second").ref();
+  // Through a handle: the component's memory is gone after this frame.
+  first.on_update = [&] {
+    if (Component* alive = second.get()) engine_.destroy_immediate(*alive);
+  };
   engine_.step();
   EXPECT_EQ(without(take(), {"fixed", "awake", "enable", "start"}),
             (CallLog{"A.first.update", "A.second.disable", "A.second.destroy", "A.first.late"}));

@@ -114,6 +114,19 @@ TEST(NumberText, ParsesIntegers) {
       {"4294967295", 4294967295U}, {"4294967296", {}}, {"0", 0U}, {"-0", 0U}, {"-1", {}}, {" +12 ", 12U},
   };
   for (const auto& [text, value] : uint_cases) EXPECT_EQ(parse_uint32(text), value) << '"' << text << '"';
+
+  const std::vector<std::pair<std::string, std::optional<std::int64_t>>> int64_cases{
+      {"9223372036854775807", std::numeric_limits<std::int64_t>::max()},
+      {"-9223372036854775808", std::numeric_limits<std::int64_t>::min()},
+      {"9223372036854775808", {}}, {"-9223372036854775809", {}}, {" -5 ", -5}, {"1.5", {}},
+  };
+  for (const auto& [text, value] : int64_cases) EXPECT_EQ(parse_int64(text), value) << '"' << text << '"';
+
+  const std::vector<std::pair<std::string, std::optional<std::uint64_t>>> uint64_cases{
+      {"18446744073709551615", std::numeric_limits<std::uint64_t>::max()},
+      {"18446744073709551616", {}}, {"184467440737095516150", {}}, {"-0", 0U}, {"-1", {}},
+  };
+  for (const auto& [text, value] : uint64_cases) EXPECT_EQ(parse_uint64(text), value) << '"' << text << '"';
 }
 
 TEST(NumberText, RoundsHalfToEven) {

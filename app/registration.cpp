@@ -1,0 +1,9 @@
+#include "registration.hpp"
+
+#include "engine/core/engine_types.hpp"
+
+namespace app {
+
+void register_modules() { engine::register_engine_types(); }
+
+}  // namespace app

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <iosfwd>
+#include <vector>
+
+#include "engine/app/input_script.hpp"
+#include "engine/app/launch_options.hpp"
+#include "engine/app/quit_signals.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/log/log.hpp"
+
+namespace engine {
+
+// Receives the scripted input events that fall due, at input sampling. The
+// input layer replaces the default, which drops them.
+using ScriptedInputSink = std::function<void(const ScriptedInput&)>;
+// Writes the PNG of a screenshot request that fell due, after the render phase.
+using ScreenshotWriter = std::function<void(const ScreenshotRequest&)>;
+
+// What an executable adds to the shared loop. The defaults make the headless
+// loop: fixed dt, no sleeping, no window.
+struct RunEnvironment {
+  const Clock* clock = nullptr;  // real time; null steps by the options' dt
+  // Once, after the facts are configured and before the first frame: the
+  // window opens here and registers its frame hooks.
+  std::function<void(Engine&, const LaunchOptions&)> attach;
+  std::function<void()> after_frame;  // the window's frame cap
+  ScriptedInputSink input_sink;
+  ScreenshotWriter screenshot_writer;
+  std::ostream* out = nullptr;  // --log-scenes lines; null is stdout
+};
+
+// The frame loop shared by `game` and `game_headless`: one engine configured
+// from the launch options, run until it quits.
+//  - --frames N and --seconds S request quit in step 11 of the frame that
+//    completes N frames or reaches S seconds of scaled time, so quit callbacks
+//    and hooks run as for any quit.
+//  - SIGINT and SIGTERM request quit at the next input sampling.
+class RunLoop {
+ public:
+  RunLoop(LaunchOptions options, std::vector<ScriptedInput> input, RunEnvironment environment = {});
+  ~RunLoop();
+  RunLoop(const RunLoop&) = delete;
+  RunLoop& operator=(const RunLoop&) = delete;
+
+  Engine& engine() { return engine_; }
+  const LaunchOptions& options() const { return options_; }
+
+  // Runs frames until the loop ends. The exit status: 1 when --fail-on-error
+  // is set and an error, assert or exception record was logged, else 0.
+  int run();
+
+  std::size_t delivered_input_count() const { return delivered_input_; }
+  bool error_logged() const { return error_logged_; }
+
+ private:
+  void register_hooks();
+  void sample_input();
+  void take_screenshots();
+  void quit_at_limit();
+  void print_scene(const Scene& scene);
+
+  LaunchOptions options_;
+  RunEnvironment environment_;
+  Engine engine_;
+  ScriptedInputPlayer input_;
+  QuitSignals signals_;
+  Delegate<void(const LogRecord&)> error_listener_;
+  std::size_t delivered_input_ = 0;
+  std::size_t next_screenshot_ = 0;
+  bool error_logged_ = false;
+};
+
+// main() of both executables: parses the options (an error prints it and the
+// usage on stderr and gives 2), loads the input script (the same on failure),
+// then runs the loop and gives its exit status. An exception that escapes
+// set-up (say, no window) is printed and gives 1.
+int run_main(int argc, const char* const* argv, RunEnvironment environment = {});
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#include "engine/core/engine_types.hpp"
+
+#include "engine/core/registration.hpp"
+#include "engine/core/transform.hpp"
+
+namespace engine {
+
+void register_engine_types() {
+  register_component<Transform>({.short_name = "Transform", .full_name = "Engine.Transform", .module = "engine"});
+}
+
+}  // namespace engine

@@ -1,0 +1,199 @@
+#include "engine/app/run_loop.hpp"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sstream>
+#include <thread>
+#include <utility>
+
+#include "engine/log/log_capture.hpp"
+#include "support/temp_folder.hpp"
+
+namespace engine {
+namespace {
+
+class RunLoopTest : public ::testing::Test {
+ protected:
+  LaunchOptions options() const {
+    LaunchOptions options;
+    options.data_dir = data_.path();
+    options.frames = 100;  // a safety net for cases that quit on their own
+    return options;
+  }
+  // Runs `action` once, in the early slot of frame `frame`.
+  static void at_frame(Engine& engine, int frame, std::function<void()> action) {
+    engine.early_slot().add([&engine, frame, action = std::move(action)] {
+      if (engine.time().frame_count() == frame) action();
+    });
+  }
+
+  test_support::TempFolder data_;
+  LogCapture capture_;
+};
+
+TEST_F(RunLoopTest, FramesAndSecondsEndTheRunThroughTheQuitPath) {
+  struct Case {
+    std::optional<std::int64_t> frames;
+    std::optional<double> seconds;
+    int expected_frames;
+  };
+  const Case cases[] = {
+      {3, std::nullopt, 3},
+      {std::nullopt, 1.0, 5},  // dt 0.25 from the second frame: 0, 0.25, ..., 1
+      {10, 0.0, 1},
+  };
+  for (const Case& c : cases) {
+    LaunchOptions opts = options();
+    opts.frames = c.frames;
+    opts.seconds = c.seconds;
+    opts.dt = 0.25;
+    RunLoop loop(opts, {});
+    int quit_hooks = 0;
+    loop.engine().add_quit_hook([&] { ++quit_hooks; });
+    EXPECT_EQ(loop.run(), 0);
+    EXPECT_EQ(loop.engine().time().frame_count(), c.expected_frames) << c.expected_frames;
+    EXPECT_EQ(quit_hooks, 1);
+    EXPECT_FALSE(loop.engine().is_running());
+  }
+}
+
+TEST_F(RunLoopTest, QuitRequestsAndSignalsEndTheRunAfterTheQuitHooks) {
+  struct Case {
+    const char* name;
+    std::function<void()> request;
+    int expected_frames;
+  };
+  const Case cases[] = {
+      {"engine", [] { Engine::current().request_quit(); }, 2},
+      {"facts", [] { Engine::current().facts().request_quit(); }, 2},
+      // The handler only sets a flag; the next input sampling turns it into a request.
+      {"SIGTERM", [] { std::raise(SIGTERM); }, 3},
+      {"SIGINT", [] { std::raise(SIGINT); }, 3},
+  };
+  for (const Case& c : cases) {
+    RunLoop loop(options(), {});
+    bool hook_ran = false;
+    loop.engine().add_quit_hook([&] { hook_ran = true; });
+    at_frame(loop.engine(), 2, c.request);
+    EXPECT_EQ(loop.run(), 0) << c.name;
+    EXPECT_EQ(loop.engine().time().frame_count(), c.expected_frames) << c.name;
+    EXPECT_TRUE(hook_ran) << c.name;
+  }
+}
+
+TEST_F(RunLoopTest, FailOnErrorGivesExitOneWhenAnErrorOrExceptionWasLogged) {
+  struct Case {
+    const char* name;
+    bool fail_on_error;
+    std::function<void()> log;
+    int expected;
+  };
+  const Case cases[] = {
+      {"error", true, [] { log_error("broken"); }, 1},
+      {"exception", true, [] { log_exception(std::runtime_error("thrown")); }, 1},
+      {"warning only", true, [] { log_warning("odd"); }, 0},
+      {"error without the option", false, [] { log_error("broken"); }, 0},
+  };
+  for (const Case& c : cases) {
+    LaunchOptions opts = options();
+    opts.frames = 3;
+    opts.fail_on_error = c.fail_on_error;
+    RunLoop loop(opts, {});
+    at_frame(loop.engine(), 2, c.log);
+    EXPECT_EQ(loop.run(), c.expected) << c.name;
+  }
+}
+
+TEST_F(RunLoopTest, FailOnErrorCountsAnErrorFromAnotherThreadInTheLastFrame) {
+  LaunchOptions opts = options();
+  opts.frames = 2;
+  opts.fail_on_error = true;
+  RunLoop loop(opts, {});
+  // Logged after the last early slot, so only the delivery at the end sees it.
+  loop.engine().add_quit_hook([] { std::thread([] { log_error("late"); }).join(); });
+  EXPECT_EQ(loop.run(), 1);
+}
+
+TEST_F(RunLoopTest, ScriptedInputAndScreenshotsFallDueOnUnscaledTime) {
+  LaunchOptions opts = options();
+  opts.frames = 3;
+  opts.dt = 0.1;
+  opts.screenshots = {{"late.png", 0.15}, {"first.png", 0.0}, {"never.png", 5.0}};
+  std::vector<std::pair<int, std::string>> seen;
+  RunEnvironment environment;
+  Engine* engine = nullptr;
+  environment.attach = [&](Engine& e, const LaunchOptions&) { engine = &e; };
+  environment.input_sink = [&](const ScriptedInput& event) {
+    seen.emplace_back(engine->time().frame_count(), enum_name(event.kind));
+  };
+  environment.screenshot_writer = [&](const ScreenshotRequest& request) {
+    seen.emplace_back(engine->time().frame_count(), request.file);
+  };
+  // Frames run at unscaled times 0, 0.1 and 0.2.
+  const std::vector<ScriptedInput> input{{0.0, ScriptedInputKind::Down, 0.5f, 0.5f, ""},
+                                         {0.1, ScriptedInputKind::Up, 0.5f, 0.5f, ""},
+                                         {0.3, ScriptedInputKind::Tap, 0.5f, 0.5f, ""}};
+  RunLoop loop(opts, input, environment);
+  EXPECT_EQ(loop.run(), 0);
+  const std::vector<std::pair<int, std::string>> expected{
+      {1, "down"}, {1, "first.png"}, {2, "up"}, {3, "late.png"}};
+  EXPECT_EQ(seen, expected);
+  EXPECT_EQ(loop.delivered_input_count(), 2U);
+}
+
+TEST_F(RunLoopTest, LogScenesPrintsTheStartSceneAndEveryChange) {
+  for (const bool log_scenes : {true, false}) {
+    LaunchOptions opts = options();
+    opts.frames = 3;
+    opts.log_scenes = log_scenes;
+    std::ostringstream out;
+    RunEnvironment environment;
+    environment.out = &out;
+    RunLoop loop(opts, {}, environment);
+    Engine& engine = loop.engine();
+    at_frame(engine, 2, [&engine] {
+      engine.active_scene_changed().raise(engine.active_scene(),
+                                          Scene(std::make_shared<SceneState>("Kitchen", 1, false)));
+    });
+    EXPECT_EQ(loop.run(), 0);
+    EXPECT_EQ(out.str(), log_scenes ? "scene: InitScene\nscene: Kitchen\n" : "");
+  }
+}
+
+TEST_F(RunLoopTest, ConfiguresFactsAndSeedsTheSharedGenerator) {
+  LaunchOptions opts = options();
+  opts.profile = Platform::LinuxPlayer;
+  opts.seed = 42;
+  RunLoop loop(opts, {});
+  EXPECT_EQ(loop.engine().facts().platform(), Platform::LinuxPlayer);
+  EXPECT_EQ(loop.engine().facts().persistent_data_path(), data_.path() + "/data");
+  EXPECT_EQ(loop.engine().random().next_u32(), Random(42).next_u32());
+}
+
+TEST(RunMain, ExitsTwoWithTheUsageOnBadArgumentsAndZeroAfterARun) {
+  test_support::TempFolder data;
+  struct Case {
+    std::vector<std::string> args;
+    int expected;
+  };
+  const Case cases[] = {
+      {{"--bogus"}, 2},
+      {{"--frames", "x"}, 2},
+      {{"--frames"}, 2},
+      {{"--input", data / "missing.txt"}, 2},
+      {{"--frames", "2", "--data-dir", data.path()}, 0},
+  };
+  for (const Case& c : cases) {
+    std::vector<const char*> argv{"game_headless"};
+    for (const std::string& arg : c.args) argv.push_back(arg.c_str());
+    ::testing::internal::CaptureStderr();
+    const int code = run_main(static_cast<int>(argv.size()), argv.data());
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, c.expected) << c.args.front();
+    EXPECT_EQ(err.find("usage: game_headless") != std::string::npos, c.expected == 2) << err;
+  }
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,47 @@
+#include "engine/core/services.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/errors.hpp"
+
+namespace engine {
+namespace {
+
+TEST(EngineServices, FreeAccessorsReachTheCurrentEngineAndFollowNesting) {
+  EXPECT_THROW(facts(), InvalidOperationError);
+  Engine outer;
+  outer.random().seed(7);
+  {
+    Engine inner;
+    inner.random().seed(7);
+    EXPECT_EQ(&facts(), &inner.facts());
+    EXPECT_EQ(&random(), &inner.random());
+    EXPECT_EQ(random().next_u32(), outer.random().next_u32());  // separate generators, same seed
+  }
+  EXPECT_EQ(&facts(), &outer.facts());
+  EXPECT_EQ(&time_zone(), &outer.time_zone());
+}
+
+TEST(EngineServices, WallClockAndTimeZoneAreReplaceable) {
+  Engine engine;
+  engine.set_wall_clock(std::make_unique<ManualWallClock>(1234));
+  engine.set_time_zone(std::make_unique<FixedTimeZone>(3 * 3600 * 1000));
+  EXPECT_EQ(wall_clock().now_unix_ms(), 1234);
+  EXPECT_EQ(time_zone().offset_ms_at(0), 3 * 3600 * 1000);
+  EXPECT_THROW(engine.set_wall_clock(nullptr), ArgumentNullError);
+  EXPECT_THROW(engine.set_time_zone(nullptr), ArgumentNullError);
+}
+
+TEST(EngineServices, QuitRequestedThroughTheFactsEndsTheLoopAfterTheQuitHooks) {
+  Engine engine;
+  int hooks = 0;
+  engine.add_quit_hook([&] { ++hooks; });
+  EXPECT_TRUE(engine.step());
+  facts().request_quit();
+  EXPECT_TRUE(engine.quit_requested());
+  EXPECT_FALSE(engine.step());
+  EXPECT_EQ(hooks, 1);
+}
+
+}  // namespace
+}  // namespace engine
