@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/event.hpp"
@@ -105,6 +107,11 @@ class Engine {
   // Run after the quit callbacks, in registration order.
   void add_quit_hook(std::function<void()> hook) { quit_hooks_.push_back(std::move(hook)); }
 
+  // Per-engine state of a platform module (the render world, ...), built as
+  // T(Engine&) on first use and destroyed with the engine, after its objects.
+  template <class T>
+  T& module_state();
+
  private:
   friend class SceneObject;
   friend class Transform;
@@ -134,6 +141,7 @@ class Engine {
   Event<> early_slot_;
   Event<Scene, Scene> active_scene_changed_;
 
+  std::unordered_map<std::type_index, std::shared_ptr<void>> module_states_;
   std::vector<std::shared_ptr<SceneState>> loaded_scenes_;
   std::shared_ptr<SceneState> active_scene_;
   std::shared_ptr<SceneState> persistent_scene_;
