@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/app/application_facts.hpp"
@@ -147,6 +149,11 @@ class Engine {
   // Run after the quit callbacks, in registration order.
   void add_quit_hook(std::function<void()> hook) { quit_hooks_.push_back(std::move(hook)); }
 
+  // Per-engine state of a platform module (the render world, ...), built as
+  // T(Engine&) on first use and destroyed with the engine, after its objects.
+  template <class T>
+  T& module_state();
+
  private:
   friend class SceneObject;
   friend class Transform;
@@ -181,6 +188,7 @@ class Engine {
   std::unique_ptr<WallClock> wall_clock_;
   std::unique_ptr<TimeZone> time_zone_;
 
+  std::unordered_map<std::type_index, std::shared_ptr<void>> module_states_;
   std::vector<std::shared_ptr<SceneState>> loaded_scenes_;
   std::shared_ptr<SceneState> active_scene_;
   std::shared_ptr<SceneState> persistent_scene_;

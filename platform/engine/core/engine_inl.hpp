@@ -4,6 +4,13 @@
 
 namespace engine {
 
+template <class T>
+T& Engine::module_state() {
+  auto& slot = module_states_[std::type_index(typeid(T))];
+  if (!slot) slot = std::make_shared<T>(*this);
+  return *static_cast<T*>(slot.get());
+}
+
 template <class Visit>
 void Engine::for_each_object(Visit&& visit) const {
   for (const auto& scene : scenes_in_find_order()) {

@@ -1,0 +1,183 @@
+#include "engine/render/render_system.hpp"
+
+#include <algorithm>
+
+#include "engine/assets/png_codec.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/failure_boundary.hpp"
+#include "engine/io/file_system.hpp"
+#include "engine/log/log.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/render_world.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/render/sprite_mask.hpp"
+
+namespace engine::render {
+
+namespace {
+
+StencilOp stencil_for(MaskInteraction interaction) {
+  switch (interaction) {
+    case MaskInteraction::VisibleInsideMask:
+      return StencilOp::TestInside;
+    case MaskInteraction::VisibleOutsideMask:
+      return StencilOp::TestOutside;
+    case MaskInteraction::None:
+      break;
+  }
+  return StencilOp::None;
+}
+
+bool write_png(const CpuImage& image, const std::string& path) {
+  std::string error;
+  if (fs::write_bytes(path, encode_png(image), &error)) return true;
+  log_error("Cannot write screenshot '" + path + "': " + error);
+  return false;
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem(Engine& engine, std::shared_ptr<RenderBackend> backend)
+    : engine_(&engine), world_(&engine.module_state<RenderWorld>()), backend_(std::move(backend)) {
+  hook_id_ = engine.hooks().add(FramePhase::Render, [this] { render_frame(); });
+}
+
+RenderSystem::~RenderSystem() { engine_->hooks().remove(hook_id_); }
+
+void RenderSystem::capture_screenshot(std::string path) { pending_screenshots_.push_back(std::move(path)); }
+
+void RenderSystem::schedule_screenshots(std::vector<ScreenshotRequest> requests) {
+  scheduled_screenshots_ = std::move(requests);
+}
+
+void RenderSystem::render_frame() {
+  canvas_update_.raise();
+  send_visibility_callbacks();
+  const int width = world_->screen_width();
+  const int height = world_->screen_height();
+  backend_->begin_frame(width, height);
+  cameras_.clear();
+  for (Camera* camera : world_->cameras()) {
+    if (camera->is_active_and_enabled()) cameras_.push_back(camera);
+  }
+  std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  if (cameras_.empty()) backend_->begin_pass({kScreenTarget, {0, 0, width, height}, Color::black(), true});
+  for (Camera* camera : cameras_) draw_camera(*camera, kScreenTarget, camera->pixel_rect());
+  overlays_.raise();
+  write_due_screenshots();
+  backend_->present();
+}
+
+void RenderSystem::write_due_screenshots() {
+  const double now = engine_->time().unscaled_time_precise();
+  for (auto it = scheduled_screenshots_.begin(); it != scheduled_screenshots_.end();) {
+    if (it->time <= now) {
+      pending_screenshots_.push_back(it->file);
+      it = scheduled_screenshots_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  if (pending_screenshots_.empty()) return;
+  backend_->begin_pass({kScreenTarget, {0, 0, world_->screen_width(), world_->screen_height()}, std::nullopt, false});
+  const CpuImage image = backend_->read_pixels({0, 0, world_->screen_width(), world_->screen_height()});
+  for (const std::string& path : pending_screenshots_) write_png(image, path);
+  pending_screenshots_.clear();
+}
+
+void RenderSystem::send_visibility_callbacks() {
+  visibility_snapshot_.assign(world_->renderers().begin(), world_->renderers().end());
+  for (Renderer* renderer : visibility_snapshot_) {
+    if (renderer->is_destroyed() || renderer->object().is_destroyed()) continue;
+    const bool visible = renderer->is_visible();
+    if (visible == renderer->was_visible_) continue;
+    renderer->was_visible_ = visible;
+    for (const auto& component : renderer->object().components()) {
+      auto* listener = dynamic_cast<VisibilityListener*>(component.get());
+      if (listener == nullptr) continue;
+      guarded_call([&] { visible ? listener->on_became_visible() : listener->on_became_invisible(); });
+    }
+  }
+}
+
+void RenderSystem::draw_camera(Camera& camera, TargetHandle target, const IntRect& viewport) {
+  const bool clears = camera.clear_flags == Camera::ClearMode::SolidColor;
+  backend_->begin_pass({target, viewport, clears ? std::optional(camera.background_color) : std::nullopt, true});
+  collect(camera);
+  find_mask_spans(camera);
+  build_items(camera);
+  builder_.submit(backend_, camera.view_projection());
+}
+
+void RenderSystem::collect(Camera& camera) {
+  entries_.clear();
+  const SortingLayers& layers = world_->sorting_layers();
+  for (Renderer* renderer : world_->renderers()) {
+    if (!renderer->is_active_and_enabled() || !renderer->has_content()) continue;
+    if (camera.culls_layer(renderer->object().layer())) continue;
+    const Bounds bounds = renderer->bounds();
+    if (!camera.sees(bounds)) continue;
+    entries_.push_back({layers.clamp_id(renderer->sorting_layer_id), renderer->sorting_order,
+                        camera.view_distance(bounds.center), renderer->instance_id(), renderer});
+  }
+  std::sort(entries_.begin(), entries_.end(), [](const SortEntry& a, const SortEntry& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    if (a.distance != b.distance) return a.distance > b.distance;  // farther first
+    return a.creation < b.creation;
+  });
+}
+
+void RenderSystem::find_mask_spans(Camera& camera) {
+  mask_spans_.clear();
+  for (const SpriteMask* mask : world_->masks()) {
+    if (!mask->is_active_and_enabled() || !mask->sprite || camera.culls_layer(mask->object().layer())) continue;
+    std::optional<std::size_t> first;
+    std::size_t last = 0;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+      const SortEntry& entry = entries_[i];
+      if (entry.renderer->effective_mask_interaction() == MaskInteraction::None) continue;
+      if (!mask->applies_to(entry.layer, entry.order)) continue;
+      if (!first) first = i;
+      last = i;
+    }
+    if (first) mask_spans_.push_back({*first, last, mask});
+  }
+}
+
+void RenderSystem::build_items(Camera& /*camera*/) {
+  builder_.clear();
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    for (const MaskSpan& span : mask_spans_) {
+      if (span.first != i) continue;
+      builder_.begin_item({nullptr, "mask", i, 0}, StencilOp::Increment);
+      span.mask->build(builder_);
+    }
+    const Renderer& renderer = *entries_[i].renderer;
+    builder_.begin_item({&renderer, renderer.kind(), i, 0}, stencil_for(renderer.effective_mask_interaction()));
+    renderer.build(builder_);
+    for (const MaskSpan& span : mask_spans_) {
+      if (span.last != i) continue;
+      builder_.begin_item({nullptr, "mask", i, 0}, StencilOp::Decrement);
+      span.mask->build(builder_);
+    }
+  }
+}
+
+CpuImage RenderSystem::render_camera_to_image(Camera& camera, int width, int height) {
+  const int saved_width = world_->screen_width();
+  const int saved_height = world_->screen_height();
+  world_->set_screen_size(width, height);
+  const TargetHandle target = backend_->create_target(width, height);
+  draw_camera(camera, target, camera.pixel_rect());
+  CpuImage image = backend_->read_pixels({0, 0, width, height});
+  backend_->destroy_target(target);
+  world_->set_screen_size(saved_width, saved_height);
+  return image;
+}
+
+bool RenderSystem::render_camera_to_png(Camera& camera, int width, int height, const std::string& path) {
+  return write_png(render_camera_to_image(camera, width, height), path);
+}
+
+}  // namespace engine::render

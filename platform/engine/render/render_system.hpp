@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/app/launch_options.hpp"
+#include "engine/core/event.hpp"
+#include "engine/core/frame_hooks.hpp"
+#include "engine/render/batch_builder.hpp"
+#include "engine/render/render_backend.hpp"
+
+namespace engine {
+class Engine;
+class Camera;
+class Renderer;
+class RenderWorld;
+class SpriteMask;
+}  // namespace engine
+
+namespace engine::render {
+
+// The render step of one engine (frame step 9), installed on its Render hook:
+// particle simulation, the canvas update, visibility callbacks, each enabled
+// camera in ascending depth (ties: creation order), the overlays, a pending
+// screenshot, present. Runs the same with any backend.
+class RenderSystem {
+ public:
+  RenderSystem(Engine& engine, std::shared_ptr<RenderBackend> backend);
+  ~RenderSystem();
+  RenderSystem(const RenderSystem&) = delete;
+  RenderSystem& operator=(const RenderSystem&) = delete;
+
+  RenderBackend& backend() { return *backend_; }
+  const std::shared_ptr<RenderBackend>& backend_ptr() const { return backend_; }
+
+  // Hooks for the UI: canvases update before the cameras; screen overlays and
+  // the immediate-mode pass draw after them.
+  Event<>& canvas_update() { return canvas_update_; }
+  Event<>& overlays() { return overlays_; }
+
+  // Writes a PNG of this frame (top row = top of the screen) after its draw.
+  void capture_screenshot(std::string path);
+  // Each written once unscaled time reaches its time.
+  void schedule_screenshots(std::vector<ScreenshotRequest> requests);
+  // The camera drawn alone into an offscreen target of the given size.
+  CpuImage render_camera_to_image(Camera& camera, int width, int height);
+  bool render_camera_to_png(Camera& camera, int width, int height, const std::string& path);
+
+  // The step itself (the hook calls it once per frame).
+  void render_frame();
+
+ private:
+  struct SortEntry {
+    int layer;
+    std::int32_t order;
+    float distance;
+    std::uint64_t creation;
+    Renderer* renderer;
+  };
+  struct MaskSpan {
+    std::size_t first;
+    std::size_t last;
+    const SpriteMask* mask;
+  };
+  void send_visibility_callbacks();
+  void draw_camera(Camera& camera, TargetHandle target, const IntRect& viewport);
+  void collect(Camera& camera);
+  void find_mask_spans(Camera& camera);
+  void build_items(Camera& camera);
+  void write_due_screenshots();
+
+  Engine* engine_;
+  RenderWorld* world_;
+  std::shared_ptr<RenderBackend> backend_;
+  FrameHooks::HookId hook_id_;
+  Event<> canvas_update_;
+  Event<> overlays_;
+  BatchBuilder builder_;
+  std::vector<SortEntry> entries_;
+  std::vector<MaskSpan> mask_spans_;
+  std::vector<Camera*> cameras_;
+  std::vector<Renderer*> visibility_snapshot_;
+  std::vector<std::string> pending_screenshots_;
+  std::vector<ScreenshotRequest> scheduled_screenshots_;
+};
+
+}  // namespace engine::render

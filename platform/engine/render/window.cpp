@@ -1,0 +1,137 @@
+#include "engine/render/window.hpp"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/errors.hpp"
+
+namespace engine::render {
+
+namespace {
+
+constexpr std::uint64_t kFrameMilliseconds = 1000 / 60;
+
+void request_context(bool gles) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 3);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+}
+
+}  // namespace
+
+Window::Window(const WindowOptions& options) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    throw InvalidOperationError(fmt::format("No display for a window: {}", SDL_GetError()));
+  }
+  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                       (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+  for (const bool gles : {false, true}) {
+    request_context(gles);
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                               options.height, flags);
+    if (window_ == nullptr) continue;
+    context_ = SDL_GL_CreateContext(window_);
+    if (context_ != nullptr) {
+      gles_ = gles;
+      break;
+    }
+    SDL_DestroyWindow(window_);
+    window_ = nullptr;
+  }
+  if (context_ == nullptr) {
+    const std::string reason = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw InvalidOperationError(fmt::format("No OpenGL 3.3 or ES 3.0 context: {}", reason));
+  }
+  int stencil_bits = 0;
+  SDL_GL_GetAttribute(SDL_GL_STENCIL_SIZE, &stencil_bits);
+  if (stencil_bits < 8) {
+    release();
+    throw InvalidOperationError(fmt::format("The GL context has {} stencil bits; sprite masks need 8", stencil_bits));
+  }
+  vsync_ = SDL_GL_SetSwapInterval(1) == 0;
+  SDL_GL_GetDrawableSize(window_, &last_width_, &last_height_);
+  last_swap_ticks_ = SDL_GetTicks64();
+}
+
+Window::~Window() { release(); }
+
+void Window::release() {
+  if (context_ != nullptr) SDL_GL_DeleteContext(context_);
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  if (context_ != nullptr || window_ != nullptr) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  context_ = nullptr;
+  window_ = nullptr;
+}
+
+std::shared_ptr<GlBackend> Window::make_backend() {
+  return std::make_shared<GlBackend>(gles_, [this] { swap(); });
+}
+
+int Window::drawable_width() const {
+  int width = 0;
+  SDL_GL_GetDrawableSize(window_, &width, nullptr);
+  return width;
+}
+
+int Window::drawable_height() const {
+  int height = 0;
+  SDL_GL_GetDrawableSize(window_, nullptr, &height);
+  return height;
+}
+
+bool Window::pump_events(Engine& engine) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) {
+    if (event.type == SDL_QUIT) engine.request_quit();
+    if (event.type != SDL_WINDOWEVENT) continue;
+    switch (event.window.event) {
+      case SDL_WINDOWEVENT_CLOSE:
+        engine.request_quit();
+        break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED:
+        engine.set_application_focused(true);
+        break;
+      case SDL_WINDOWEVENT_FOCUS_LOST:
+        engine.set_application_focused(false);
+        break;
+      case SDL_WINDOWEVENT_MINIMIZED:
+        engine.set_application_paused(true);
+        break;
+      case SDL_WINDOWEVENT_RESTORED:
+        engine.set_application_paused(false);
+        break;
+      default:
+        break;
+    }
+  }
+  const int width = drawable_width();
+  const int height = drawable_height();
+  const bool resized = width != last_width_ || height != last_height_;
+  last_width_ = width;
+  last_height_ = height;
+  return resized;
+}
+
+void Window::swap() {
+  SDL_GL_SwapWindow(window_);
+  if (!vsync_) {
+    const std::uint64_t elapsed = SDL_GetTicks64() - last_swap_ticks_;
+    if (elapsed < kFrameMilliseconds) SDL_Delay(static_cast<Uint32>(kFrameMilliseconds - elapsed));
+  }
+  last_swap_ticks_ = SDL_GetTicks64();
+}
+
+void Window::set_screen_saver_enabled(bool enabled) {
+  if (enabled) {
+    SDL_EnableScreenSaver();
+  } else {
+    SDL_DisableScreenSaver();
+  }
+}
+
+}  // namespace engine::render
