@@ -19,7 +19,9 @@ bool read_argument(const Json& json, PersistentCall& call, ReadContext& context)
     context.warn(wrong_type("an argument object such as {\"int\": 3}", json));
     return false;
   }
-  const auto& [kind, value] = *json.items().begin();
+  const auto member = json.begin();
+  const std::string& kind = member.key();
+  const Json& value = member.value();
   call.mode = CallArgumentMode::Constant;
   if (kind == "event" && value.is_boolean() && value.get<bool>()) {
     call.mode = CallArgumentMode::EventArgument;

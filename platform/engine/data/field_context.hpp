@@ -54,6 +54,7 @@ class ReadContext {
   // Appends to the field's location ("items[2]", ".target").
   Scope field_suffix_scope(std::string_view suffix) { return Scope(field_, field_ + std::string(suffix)); }
   const std::string& object_path() const { return object_path_; }
+  const std::string& field() const { return field_; }
 
   // Ids are unique in the file; a duplicate warns and keeps the first.
   void add_id(const std::string& id, IdTarget target);

@@ -14,7 +14,8 @@ void read_fields(const TypeInfo& type, void* self, const nlohmann::json& fields,
   }
   const FieldRegistry& registry = FieldRegistry::instance();
   for (const auto& [name, value] : fields.items()) {
-    auto scope = context.field_scope(name);
+    // Nested struct fields extend the outer field's location ("links[0].object").
+    auto scope = context.field().empty() ? context.field_scope(name) : context.field_suffix_scope("." + name);
     const Field* field = registry.find(type, name);
     if (!field) {
       context.warn("unknown field");

@@ -31,6 +31,7 @@ Json write_rotation(const Vector3& degrees) {
   for (float angle : {degrees.x, degrees.y, degrees.z}) {
     float rounded = std::round(angle * 1e4f) / 1e4f;
     if (rounded >= 360.0f) rounded -= 360.0f;
+    rounded += 0.0f;  // no "-0"
     out.push_back(json_float(rounded));
   }
   return out;
