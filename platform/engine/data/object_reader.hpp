@@ -1,0 +1,20 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+class ReadContext;
+class SceneObject;
+class Transform;
+
+// Builds the detached tree of one object entry (or template instance entry)
+// of an authored file, under `parent` (a detached object) or as a detached
+// root. Null when the entry is unusable (one warning). References resolve
+// later, through the context.
+SceneObject* read_object_entry(const nlohmann::json& entry, Transform* parent, ReadContext& context);
+
+// The "format": 1 check of a scene or template file; warns on anything else.
+void check_format(const nlohmann::json& document, ReadContext& context);
+
+}  // namespace engine
