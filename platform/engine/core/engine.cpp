@@ -6,6 +6,7 @@
 #include "engine/core/errors.hpp"
 #include "engine/core/failure_boundary.hpp"
 #include "engine/core/main_thread.hpp"
+#include "engine/data/scene_file_loader.hpp"
 #include "engine/io/file_system.hpp"
 #include "engine/log/log.hpp"
 #include "engine/prefs/preference_store.hpp"
@@ -51,6 +52,7 @@ Engine::Engine(EngineConfig config)
   loaded_scenes_.push_back(active_scene_);
   resources_ = std::make_unique<Resources>(*this, config_.asset_root);
   scenes_ = std::make_unique<SceneManager>(*this);
+  scenes_->set_content_loader(std::make_shared<SceneFileLoader>(*resources_));
   add_quit_hook([this] {
     if (prefs_) prefs_->save();
   });

@@ -52,12 +52,10 @@ bool Resources::is_loadable(std::string_view file_name) const {
   return loaders_.find_by_suffix(file_name) || (kind && kind->load);
 }
 
-// Resources are named by their path inside the resources folder; other
-// assets by their path under the asset root.
+// An asset is named by its path under the asset root without suffix, the
+// spelling authored references use, so a dumped reference resolves again.
 std::string Resources::asset_path_of(std::string_view relative_path) const {
-  std::string_view path = relative_path;
-  if (path.starts_with(kResourcesFolder)) path.remove_prefix(kResourcesFolder.size());
-  const auto [folder, file] = split_folder(path);
+  const auto [folder, file] = split_folder(relative_path);
   return fs::join(folder, stem_of(file));
 }
 

@@ -96,10 +96,10 @@ TEST_F(ResourcesTest, LoadGivesTheAssetOrNothingAndLogsOnlyBrokenFiles) {
     std::size_t errors;
   };
   const Case cases[] = {
-      {"found", [](Resources& r) { return r.load<TextAsset>("Texts/hello"); }, "Texts/hello", 0},
-      {"untyped", [](Resources& r) { return r.load("Texts/hello"); }, "Texts/hello", 0},
-      {"in a subfolder", [](Resources& r) { return r.load<TextAsset>("Texts/Nested/deep"); }, "Texts/Nested/deep", 0},
-      {"case kept", [](Resources& r) { return r.load<TextAsset>("Texts/Hello"); }, "Texts/Hello", 0},
+      {"found", [](Resources& r) { return r.load<TextAsset>("Texts/hello"); }, "Resources/Texts/hello", 0},
+      {"untyped", [](Resources& r) { return r.load("Texts/hello"); }, "Resources/Texts/hello", 0},
+      {"in a subfolder", [](Resources& r) { return r.load<TextAsset>("Texts/Nested/deep"); }, "Resources/Texts/Nested/deep", 0},
+      {"case kept", [](Resources& r) { return r.load<TextAsset>("Texts/Hello"); }, "Resources/Texts/Hello", 0},
       {"case-sensitive", [](Resources& r) { return r.load<TextAsset>("texts/hello"); }, nullptr, 0},
       {"missing", [](Resources& r) { return r.load<TextAsset>("Texts/missing"); }, nullptr, 0},
       {"missing folder", [](Resources& r) { return r.load("Nowhere/x"); }, nullptr, 0},
@@ -114,6 +114,8 @@ TEST_F(ResourcesTest, LoadGivesTheAssetOrNothingAndLogsOnlyBrokenFiles) {
     if (c.found) {
       ASSERT_NE(asset, nullptr);
       EXPECT_EQ(asset->path(), c.found);
+      // The path is what an authored reference writes, so it resolves back.
+      EXPECT_EQ(resources_.resolve(asset->path(), typeid(*asset)), asset);
     } else {
       EXPECT_EQ(asset, nullptr);
     }
