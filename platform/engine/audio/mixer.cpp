@@ -1,6 +1,7 @@
 #include "engine/audio/mixer.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/audio_output.hpp"
 
@@ -10,9 +11,12 @@ namespace {
 
 constexpr float kSampleScale = 1.0f / 32768.0f;
 
+// One frame's gain step; the last one may be up to half a step longer, so
+// rounding in the running sum never leaves a remainder past the ramp time.
 float ramp(float gain, float target) {
-  if (gain < target) return std::min(gain + kGainStepPerFrame, target);
-  return std::max(gain - kGainStepPerFrame, target);
+  const float difference = target - gain;
+  if (std::abs(difference) < 1.5f * kGainStepPerFrame) return target;
+  return gain + std::copysign(kGainStepPerFrame, difference);
 }
 
 // Linear interpolation of one channel between a frame and the next; past the
