@@ -29,7 +29,7 @@ void AudioSystem::set_backend(std::unique_ptr<AudioBackend> backend) {
   for (VoiceId id = 0; id < voices_.size(); ++id) {
     if (!voices_[id].in_use) continue;
     if (backend_->renders() && voices_[id].mix.playing) bind_clip_data(voices_[id]);
-    changed(id, true);
+    changed(id, VoiceChange::kSeek);
   }
 }
 
@@ -76,19 +76,19 @@ void AudioSystem::play(VoiceId id) {
   if (backend_->renders()) bind_clip_data(voice);
   voice.mix.playing = true;
   voice.mix.gain_set = false;
-  changed(id, false);
+  changed(id, VoiceChange::kStart);
 }
 
 void AudioSystem::pause(VoiceId id) {
   edit(id).mix.playing = false;
-  changed(id, false);
+  changed(id, VoiceChange::kSettings);
 }
 
 void AudioSystem::stop(VoiceId id) {
   VoiceState& voice = edit(id);
   voice.mix.playing = false;
   voice.mix.position = 0;
-  changed(id, true);
+  changed(id, VoiceChange::kSeek);
 }
 
 void AudioSystem::set_clip(VoiceId id, AudioClipRef clip) {
@@ -101,14 +101,14 @@ void AudioSystem::set_clip(VoiceId id, AudioClipRef clip) {
   voice.mix.channels = held ? held->channels() : 1;
   voice.mix.rate = held ? held->frequency() : 0;
   voice.mix.samples = nullptr;
-  changed(id, true);
+  changed(id, VoiceChange::kSeek);
 }
 
 void AudioSystem::seek(VoiceId id, double position) {
   VoiceState& voice = edit(id);
   const auto last = static_cast<double>(std::max<std::int64_t>(0, voice.mix.frames - 1));
   voice.mix.position = std::isnan(position) ? 0.0 : std::clamp(position, 0.0, last);
-  changed(id, true);
+  changed(id, VoiceChange::kSeek);
 }
 
 void AudioSystem::apply(VoiceId id, const VoiceSettings& settings) {
@@ -117,10 +117,10 @@ void AudioSystem::apply(VoiceId id, const VoiceSettings& settings) {
   mix.pitch = settings.pitch;
   mix.loop = settings.loop;
   mix.ignore_listener_pause = settings.ignore_listener_pause;
-  changed(id, false);
+  changed(id, VoiceChange::kSettings);
 }
 
-void AudioSystem::changed(VoiceId id, bool seek) { backend_->voice_changed(id, voices_[id], seek); }
+void AudioSystem::changed(VoiceId id, VoiceChange change) { backend_->voice_changed(id, voices_[id], change); }
 
 void AudioSystem::bind_clip_data(VoiceState& voice) {
   AudioClip* clip = voice.clip.get();

@@ -63,7 +63,7 @@ class AudioSystem {
 
  private:
   void sync_frame();
-  void changed(VoiceId id, bool seek);
+  void changed(VoiceId id, VoiceChange change);
   void bind_clip_data(VoiceState& voice);
   VoiceState& edit(VoiceId id);
 

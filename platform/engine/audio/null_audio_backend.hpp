@@ -18,7 +18,7 @@ class NullAudioBackend final : public AudioBackend {
   explicit NullAudioBackend(Mode mode = Mode::kPositionsOnly) : mode_(mode) {}
 
   bool renders() const override { return mode_ == Mode::kCapture; }
-  void voice_changed(VoiceId, const VoiceState&, bool) override {}
+  void voice_changed(VoiceId, const VoiceState&, VoiceChange) override {}
   void voice_released(VoiceId) override {}
   void listener_changed(const MixListener&) override {}
   void sync(std::span<VoiceState> voices, const MixListener& listener, double dt) override;

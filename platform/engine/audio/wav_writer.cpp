@@ -1,5 +1,7 @@
 #include "engine/audio/wav_writer.hpp"
 
+#include <string_view>
+
 #include <fmt/format.h>
 
 #include "engine/io/file_system.hpp"
@@ -21,7 +23,9 @@ void put_u32(std::vector<std::uint8_t>& out, std::uint32_t value) {
   put_u16(out, value >> 16);
 }
 
-void put_tag(std::vector<std::uint8_t>& out, const char (&tag)[5]) { out.insert(out.end(), tag, tag + 4); }
+void put_tag(std::vector<std::uint8_t>& out, std::string_view tag) {
+  for (char c : tag) out.push_back(static_cast<std::uint8_t>(c));
+}
 
 }  // namespace
 
