@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/audio/audio_system.hpp"
 #include "engine/core/errors.hpp"
 #include "engine/core/failure_boundary.hpp"
 #include "engine/core/main_thread.hpp"
@@ -40,6 +41,7 @@ void move_within(std::vector<Item*>& list, Item* item, int index) {
 
 Engine::Engine(EngineConfig config)
     : config_(std::move(config)),
+      audio_(std::make_unique<AudioSystem>(hooks_, time_)),
       wall_clock_(std::make_unique<SystemWallClock>()),
       time_zone_(std::make_unique<SystemTimeZone>()) {
   previous_current_ = g_current;
@@ -389,6 +391,7 @@ void Engine::run_for(double seconds, double dt) {
 void Engine::run_frame(double dt) {
   // (1) time; frame boundary of the main-thread queue.
   time_.begin_frame(dt);
+  hooks_.run(FramePhase::AfterTime);
   main_thread_queue_.begin_frame();
   // (2) input sampling and OS events.
   hooks_.run(FramePhase::InputSampling);
