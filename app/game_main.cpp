@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
   std::optional<desktop::SdlWindow> window;
   engine::RunEnvironment environment;
   environment.clock = &clock;
+  environment.default_audio = engine::AudioBackendKind::kSdl;
   environment.attach = [&](engine::Engine& engine, const engine::LaunchOptions& options) {
     window.emplace().open(engine, options);
   };

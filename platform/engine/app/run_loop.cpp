@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "engine/app/desktop_facts.hpp"
+#include "engine/audio/audio_system.hpp"
 #include "engine/scenes/scene_manager.hpp"
 
 namespace engine {
@@ -39,6 +40,7 @@ RunLoop::RunLoop(LaunchOptions options, std::vector<ScriptedInput> input, RunEnv
                    [](const auto& a, const auto& b) { return a.time < b.time; });
   configure_facts_for_desktop(engine_.facts(), options_);
   engine_.random().seed(options_.seed.value_or(static_cast<std::uint64_t>(engine_.wall_clock().now_unix_ms())));
+  engine_.audio().set_backend(make_audio_backend(options_.audio.value_or(environment_.default_audio)));
   if (environment_.attach) environment_.attach(engine_, options_);
   register_hooks();
 }

@@ -30,6 +30,7 @@ struct RunEnvironment {
   ScriptedInputSink input_sink;
   ScreenshotWriter screenshot_writer;
   std::ostream* out = nullptr;  // --log-scenes lines; null is stdout
+  AudioBackendKind default_audio = AudioBackendKind::kNull;  // without --audio
 };
 
 // The frame loop shared by `game` and `game_headless`: one engine configured
