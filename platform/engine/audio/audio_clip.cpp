@@ -40,12 +40,16 @@ AudioClip::AudioClip(Passkey, std::string name, AudioClipInfo info, std::vector<
 }
 
 std::shared_ptr<AudioClip> AudioClip::from_bytes(std::string name, std::vector<std::uint8_t> bytes,
-                                                 AudioFormat format) {
+                                                 AudioFormat format, std::string* error) {
   if (format == AudioFormat::kUnknown) format = audio_format_from_magic(bytes);
-  std::string error;
-  const auto info = read_audio_info(bytes, format, &error);
+  std::string reason;
+  const auto info = read_audio_info(bytes, format, &reason);
   if (!info) {
-    log_load_failure(name, error);
+    if (error) {
+      *error = std::move(reason);
+    } else {
+      log_load_failure(name, reason);
+    }
     return nullptr;
   }
   return std::make_shared<AudioClip>(Passkey{}, std::move(name), *info, std::move(bytes), format);

@@ -22,10 +22,12 @@ class AudioClip final : public Asset {
   struct Passkey {};
 
  public:
-  // WAV or Ogg Vorbis bytes (kUnknown picks by magic bytes). Null, with the
-  // reason logged, for unsupported, malformed or out-of-limits input.
+  // WAV or Ogg Vorbis bytes (kUnknown picks by magic bytes). Null for
+  // unsupported, malformed or out-of-limits input, with the reason put in
+  // `error` when given, else logged.
   static std::shared_ptr<AudioClip> from_bytes(std::string name, std::vector<std::uint8_t> bytes,
-                                               AudioFormat format = AudioFormat::kUnknown);
+                                               AudioFormat format = AudioFormat::kUnknown,
+                                               std::string* error = nullptr);
   // Named after the file stem; the suffix, else the magic bytes, picks the format.
   static std::shared_ptr<AudioClip> from_file(const std::string& path);
   // Generated sound: interleaved samples in [-1, 1] (clamped), 1 or 2 channels.

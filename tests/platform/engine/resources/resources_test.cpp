@@ -6,7 +6,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/io/file_system.hpp"
 #include "engine/log/log_capture.hpp"
-#include "engine/resources/audio_clip_asset.hpp"
+#include "engine/audio/audio_clip.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/resources/sprite_asset.hpp"
 #include "engine/resources/text_asset.hpp"
@@ -152,17 +152,16 @@ TEST_F(ResourcesTest, TextDropsALeadingByteOrderMarkButKeepsTheBytes) {
 }
 
 TEST_F(ResourcesTest, ClipsOfAFolderWithNamesAndLengths) {
-  const auto clips = resources_.load_all<AudioClipAsset>("Sounds");
+  const auto clips = resources_.load_all<AudioClip>("Sounds");
   ASSERT_EQ(names_of(clips), (std::vector<std::string>{"Click", "tone"}));
-  EXPECT_DOUBLE_EQ(clips[0]->length_seconds(), 0.5);
-  EXPECT_EQ(clips[0]->info().frequency, 8000);
-  EXPECT_EQ(clips[0]->info().channels, 1);
-  EXPECT_EQ(clips[1]->info().sample_count, 5512);
-  EXPECT_NEAR(clips[1]->length_seconds(), 5512.0 / 22050.0, 1e-9);
-  EXPECT_EQ(clips[1]->info().channels, 2);
-  const auto decoded = clips[0]->decode();
-  ASSERT_TRUE(decoded);
-  EXPECT_EQ(decoded->samples.size(), 4000u);
+  EXPECT_DOUBLE_EQ(clips[0]->length(), 0.5);
+  EXPECT_EQ(clips[0]->frequency(), 8000);
+  EXPECT_EQ(clips[0]->channels(), 1);
+  EXPECT_EQ(clips[1]->samples(), 5512);
+  EXPECT_NEAR(clips[1]->length(), 5512.0 / 22050.0, 1e-9);
+  EXPECT_EQ(clips[1]->channels(), 2);
+  clips[0]->preload();
+  ASSERT_TRUE(clips[0]->is_loaded());
 }
 
 TEST_F(ResourcesTest, SpriteDefaultsAndImportSettings) {
