@@ -65,6 +65,7 @@ class AudioSource : public Component {
   void on_destroy() override;
 
  private:
+  friend void register_audio_types();
   AudioSystem& system() const;
   VoiceId voice();
   const VoiceState* voice_state() const;
