@@ -335,6 +335,7 @@ void Engine::run_frame(double dt) {
   // (1) time; frame boundary of the main-thread queue.
   time_.begin_frame(dt);
   main_thread_queue_.begin_frame();
+  hooks_.run(FramePhase::FrameStart);
   // (2) input sampling and OS events.
   hooks_.run(FramePhase::InputSampling);
   // (3) fixed steps on scaled time.
