@@ -71,7 +71,7 @@ void LoopbackServer::State::add_routes() {
     const std::size_t sent = number_in(request);
     response.set_content_provider(kStallLength, "application/octet-stream",
                                   [this, sent](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                                    if (offset == 0) return sink.write(std::string(sent, 's').data(), sent);
+                                    if (offset == 0 && sent > 0) return sink.write(std::string(sent, 's').data(), sent);
                                     wait_or_stop(std::chrono::minutes(1));
                                     return false;
                                   });
@@ -103,7 +103,8 @@ void LoopbackServer::State::add_routes() {
 }
 
 void LoopbackServer::State::start() {
-  server->set_keep_alive_timeout(1);
+  // One request per connection, so stopping never waits for idle clients.
+  server->set_keep_alive_max_count(1);
   add_routes();
   port = server->bind_to_any_port("127.0.0.1");
   if (port <= 0) throw std::runtime_error("loopback server: bind failed");
@@ -116,6 +117,12 @@ void LoopbackServer::State::start() {
     pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
     server->listen_after_bind();
   });
+  // stop() only reaches a server that has entered its accept loop.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (!server->is_running()) {
+    if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("loopback server: did not start");
+    std::this_thread::yield();
+  }
 }
 
 LoopbackServer::LoopbackServer() : state_(std::make_unique<State>()) {

@@ -15,19 +15,19 @@ namespace engine::web {
 // What the fake server answers for one URL.
 struct FakeResponse {
   int status = 200;
-  HttpHeaders headers;
-  std::string body;
+  HttpHeaders headers{};
+  std::string body{};
   // Adds "Content-Length: <body size>" after the headers.
   bool send_content_length = true;
   // Body bytes per second of unscaled time from the response on; 0 sends the
   // whole body at once.
   double bytes_per_second = 0;
   // Sends nothing after this many body bytes (the no-progress time-out ends it).
-  std::optional<std::size_t> stall_after;
+  std::optional<std::size_t> stall_after{};
   // Closes the connection cleanly after this many body bytes.
-  std::optional<std::size_t> truncate_after;
+  std::optional<std::size_t> truncate_after{};
   // Fails before any response, with this text.
-  std::optional<std::string> connection_error;
+  std::optional<std::string> connection_error{};
 };
 
 // A scripted transport for frame-by-frame tests: nothing happens between

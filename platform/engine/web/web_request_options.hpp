@@ -11,7 +11,7 @@ inline constexpr std::size_t kDefaultBodyCap = std::size_t{64} << 20;
 
 struct WebRequestOptions {
   // Sent as given, a "User-Agent" field included.
-  HttpHeaders headers;
+  HttpHeaders headers{};
   double connect_timeout_seconds = 30;
   // The transfer fails when no byte arrives for this long (whole seconds,
   // at least 1, on the real transport).
@@ -21,7 +21,7 @@ struct WebRequestOptions {
   // A body that grows past this fails the request.
   std::size_t body_cap = kDefaultBodyCap;
   // PEM file of trusted certificates; empty uses the system's store.
-  std::string ca_file;
+  std::string ca_file{};
 };
 
 }  // namespace engine::web
