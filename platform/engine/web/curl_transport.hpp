@@ -15,8 +15,9 @@ namespace engine::web {
 // http and https only, at most 5 redirects and never from https to http, TLS
 // peer and host checks always on (the options' CA file replaces the system
 // store), no compression, the options' connect time-out, the no-progress
-// time-out as "less than 1 byte/s for that many seconds", an optional total
-// time-out, and the body cap. A connection closed before Content-Length bytes
+// time-out as "less than 1 byte/s for that many seconds" (libcurl averages
+// the speed over a few seconds, so a stall right after a burst is noticed a
+// little later), an optional total time-out, and the body cap. A connection closed before Content-Length bytes
 // arrived counts as Finished; the request judges it.
 class CurlTransport final : public Transport {
  public:
