@@ -24,8 +24,9 @@ namespace engine::web {
 // transfer's state, then the requests that ended complete in start order.
 // The transport's threads never touch a request. Requests only refer to
 // their transfers, so a handle may outlive the client (it then stays in
-// progress). The transport must outlive the client. While the device is not reachable, new requests end at the next
-// publication with ConnectionError "Network not reachable"; running ones go on.
+// progress); the transport must outlive the client. While the device is not
+// reachable, new requests end at the next publication with ConnectionError
+// "Network not reachable"; running ones go on.
 class WebClient {
  public:
   WebClient(Engine& engine, Transport& transport, const ApplicationFacts& facts);
