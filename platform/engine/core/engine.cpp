@@ -393,6 +393,7 @@ void Engine::run_frame(double dt) {
   time_.begin_frame(dt);
   hooks_.run(FramePhase::AfterTime);
   main_thread_queue_.begin_frame();
+  hooks_.run(FramePhase::FrameStart);
   // (2) input sampling and OS events.
   hooks_.run(FramePhase::InputSampling);
   // (3) fixed steps on scaled time.
