@@ -3,6 +3,8 @@
 #include <map>
 #include <typeindex>
 
+#include "engine/animator/animator.hpp"
+#include "engine/animator/state_behaviour.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/data/json_read.hpp"
 #include "engine/core/transform.hpp"
@@ -331,6 +333,40 @@ TEST(SkeletonData, JsonErrorsNameTheItem) {
       EXPECT_STREQ(error.what(), row.error);
     }
   }
+}
+
+}  // namespace
+}  // namespace engine::skeleton
+
+namespace engine::skeleton {
+namespace {
+
+// Entering its state starts the named animation on the object's skeleton.
+struct StartSkeletonAnimation : StateBehaviour {
+  std::string animation;
+  void on_state_enter(Animator& animator, const AnimatorStateInfo&, int) override {
+    animator.object().get_component<SkeletonAnimation>()->state()->set_animation(0, animation, true);
+  }
+};
+
+TEST_F(SkeletonTest, AStateBehaviourStartsASkeletonAnimationInTheSameFrame) {
+  StateBehaviourRegistry::instance().add("StartSkeletonAnimation", [](BehaviourFields fields) {
+    auto behaviour = std::make_unique<StartSkeletonAnimation>();
+    behaviour->animation = std::get<std::string>(fields.front().second);
+    return behaviour;
+  });
+  SkeletonAnimation& skeleton = add_skeleton();
+  auto& animator = skeleton.object().add_component<Animator>();
+  animator.controller = AnimatorController::parse(
+      R"({"layers": [{"states": [{"name": "idle"},
+          {"name": "talk", "behaviours": [{"type": "StartSkeletonAnimation", "fields": {"animation": "talk"}}]}]}]})",
+      resolver, "Test");
+  engine.step(0.1);
+  EXPECT_FALSE(skeleton.state()->current(0));
+  animator.play("talk");
+  engine.step(0.1);  // animators run before skeletons: posed this frame
+  ASSERT_TRUE(skeleton.state()->current(0));
+  EXPECT_EQ(skeleton.skeleton()->find_slot("mouth")->attachment_name, "open");
 }
 
 }  // namespace
