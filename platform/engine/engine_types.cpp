@@ -1,5 +1,6 @@
 #include "engine/engine_types.hpp"
 
+#include "engine/animator/animation_loaders.hpp"
 #include "engine/audio/audio_types.hpp"
 #include "engine/core/registration.hpp"
 #include "engine/core/transform.hpp"
@@ -9,6 +10,7 @@ namespace engine {
 void register_engine_types() {
   register_component<Transform>({.short_name = "Transform", .full_name = "Engine.Transform", .module = "engine"});
   register_audio_types();
+  register_animation_module();
 }
 
 }  // namespace engine

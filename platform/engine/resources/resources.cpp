@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/contribution_table.hpp"
 #include "engine/io/file_system.hpp"
 #include "engine/log/log.hpp"
 #include "engine/resources/asset_kinds.hpp"
@@ -39,6 +40,7 @@ std::pair<std::string_view, std::string_view> split_folder(std::string_view path
 Resources::Resources(Engine& engine, std::string asset_root)
     : engine_(engine), root_(asset_root.empty() ? default_asset_root() : std::move(asset_root)) {
   add_authored_asset_loaders(loaders_);
+  for (const AssetLoader& loader : ContributionTable<AssetLoader>::instance().items()) loaders_.add(loader);
 }
 
 std::string_view Resources::stem_of(std::string_view file_name) const {
