@@ -1,0 +1,5 @@
+#include <gtest/gtest.h>
+
+#include "tween/tw.hpp"
+
+TEST(TweenSmoke, Builds) { SUCCEED(); }
