@@ -1,5 +1,0 @@
-#include <gtest/gtest.h>
-
-#include "tween/tw.hpp"
-
-TEST(TweenSmoke, Builds) { SUCCEED(); }
