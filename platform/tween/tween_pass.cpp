@@ -166,8 +166,13 @@ void Tweens::finish(std::int32_t slot, bool events) {
     if (events) fire(slot, &Extras::on_complete);
     return;
   }
-  if (events && !fire(slot, &Extras::on_complete)) return;
+  // Over before its complete callback runs: is_active() reads false there
+  // and a kill or complete from inside it does nothing. The slot stays
+  // intact until the callback has returned.
+  ++busy_;
   die(slot);
+  if (events) fire(slot, &Extras::on_complete);
+  --busy_;
 }
 
 void Tweens::write(std::int32_t slot, int loop, double local, bool events) {
