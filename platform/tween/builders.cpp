@@ -64,26 +64,25 @@ Tween scale(const Ref<Transform>& target, float to, float duration) {
 
 Tween punch_scale(const Ref<Transform>& target, Vector3 punch, float duration, int vibrato, float elasticity) {
   Tween tween = scale_motion(detail::Kind::Punch, target, punch, duration);
-  if (detail::Record* r = tweens().record_of(tween)) {
-    r->vibrato = vibrato;
-    r->elasticity = elasticity;
+  if (detail::Extras* x = tweens().extras_of(tween)) {
+    x->vibrato = vibrato;
+    x->elasticity = elasticity;
   }
   return tween;
 }
 
 Tween shake_scale(const Ref<Transform>& target, float duration, const ShakeOptions& options) {
   Tween tween = scale_motion(detail::Kind::Shake, target, Vector3{}, duration);
-  if (detail::Record* r = tweens().record_of(tween)) r->shake_options = options;
+  if (detail::Extras* x = tweens().extras_of(tween)) x->shake_options = options;
   return tween;
 }
 
 Tween to(FloatGetter getter, FloatSetter setter, float to, float duration) {
   Tween tween = tweens().create(detail::Kind::Float, duration);
-  detail::Record& r = *tweens().record_of(tween);
-  r.given = to;
+  tweens().record_of(tween)->setter = std::move(setter);
   detail::Extras& x = *tweens().extras_of(tween);
+  x.given = to;
   x.getter = std::move(getter);
-  x.setter = std::move(setter);
   return tween;
 }
 
@@ -107,7 +106,7 @@ Tween path(const Ref<Transform>& target, std::span<const Vector3> waypoints, flo
 
 Tween delayed_call(float delay, Callback callback, bool ignore_time_scale) {
   Tween tween = tweens().create(detail::Kind::Call, delay);
-  tweens().extras_of(tween)->on_complete = std::move(callback);
+  tweens().set_callback(tween, detail::On::Complete, std::move(callback));
   return tween.ignore_time_scale(ignore_time_scale);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/core/life_token.hpp"
@@ -19,10 +21,13 @@ enum class RotateMode { Shortest, Beyond360 };
 namespace detail {
 
 enum class Kind : std::uint8_t { Property, Float, Punch, Shake, Path, Call, Sequence };
+// Callback kinds; a record keeps one bit per kind that is set.
+enum class On : std::uint8_t { Start, Update, StepComplete, Pause, Complete, Waypoint };
+inline constexpr std::size_t kPlainCallbacks = 5;  // all but Waypoint
 enum class Status : std::uint8_t { Free, Alive, Dead };
 
-// The per-frame state of one tween. Callbacks and other cold data live in
-// Extras at the same slot index.
+// The per-frame state of one tween. Callbacks and data read only at start
+// live in Extras at the same slot index.
 struct Record {
   std::uint32_t generation = 1;
   Status status = Status::Free;
@@ -40,6 +45,7 @@ struct Record {
   bool snapping = false;
   bool speed_based = false;
   bool aims_at_transform = false;
+  std::uint8_t callbacks = 0;  // bit per On value
   int loops = 1;
   int completed_loops = 0;
   int last_waypoint = -1;
@@ -51,8 +57,6 @@ struct Record {
   double delay_left = 0;
   double position = 0;  // played time over all loops, delay excluded
   std::uint64_t order = 0;  // creation order
-  TweenValue from;   // explicit start value
-  TweenValue given;  // end value, offset or punch as given to the builder
   TweenValue start;  // captured at start
   TweenValue end;    // resolved at start
   const Property* property = nullptr;
@@ -64,17 +68,19 @@ struct Record {
   TweenId id;
   std::int32_t target_prev = -1, target_next = -1;
   std::int32_t id_prev = -1, id_next = -1;
-  ShakeOptions shake_options;
-  int vibrato = 10;
-  float elasticity = 1;
-  Shake shake;
+  FloatSetter setter;  // float kinds
 };
 
 struct Extras {
-  Callback on_start, on_update, on_step_complete, on_pause, on_complete;
+  std::array<Callback, kPlainCallbacks> callbacks;  // by On value
   WaypointCallback on_waypoint;
   FloatGetter getter;
-  FloatSetter setter;
+  TweenValue from;   // explicit start value
+  TweenValue given;  // end value, offset or punch as given to the builder
+  ShakeOptions shake_options;
+  Shake shake;
+  int vibrato = 10;
+  float elasticity = 1;
   Ref<Transform> aim;  // rotation toward another transform
   void clear() { *this = Extras{}; }
 };

@@ -51,10 +51,8 @@ Tween& Tween::relative(bool on) {
 }
 
 Tween& Tween::from(TweenValue start) {
-  return with_record(*this, [&](detail::Record& r) {
-    r.from = start;
-    r.has_from = true;
-  });
+  with_extras(*this, [&](detail::Extras& x) { x.from = start; });
+  return with_record(*this, [&](detail::Record& r) { r.has_from = true; });
 }
 
 Tween& Tween::snapping(bool on) {
@@ -75,27 +73,33 @@ Tween& Tween::link_token(const LifeTokenPtr& token) {
 }
 
 Tween& Tween::on_start(Callback callback) {
-  return with_extras(*this, [&](detail::Extras& x) { x.on_start = std::move(callback); });
+  Tweens::current().set_callback(*this, detail::On::Start, std::move(callback));
+  return *this;
 }
 
 Tween& Tween::on_update(Callback callback) {
-  return with_extras(*this, [&](detail::Extras& x) { x.on_update = std::move(callback); });
+  Tweens::current().set_callback(*this, detail::On::Update, std::move(callback));
+  return *this;
 }
 
 Tween& Tween::on_step_complete(Callback callback) {
-  return with_extras(*this, [&](detail::Extras& x) { x.on_step_complete = std::move(callback); });
+  Tweens::current().set_callback(*this, detail::On::StepComplete, std::move(callback));
+  return *this;
 }
 
 Tween& Tween::on_waypoint(WaypointCallback callback) {
-  return with_extras(*this, [&](detail::Extras& x) { x.on_waypoint = std::move(callback); });
+  Tweens::current().set_waypoint_callback(*this, std::move(callback));
+  return *this;
 }
 
 Tween& Tween::on_pause(Callback callback) {
-  return with_extras(*this, [&](detail::Extras& x) { x.on_pause = std::move(callback); });
+  Tweens::current().set_callback(*this, detail::On::Pause, std::move(callback));
+  return *this;
 }
 
 Tween& Tween::on_complete(Callback callback) {
-  return with_extras(*this, [&](detail::Extras& x) { x.on_complete = std::move(callback); });
+  Tweens::current().set_callback(*this, detail::On::Complete, std::move(callback));
+  return *this;
 }
 
 void Tween::kill(bool complete) const { Tweens::current().kill(*this, complete); }

@@ -9,6 +9,7 @@ namespace engine::tw {
 
 using detail::Extras;
 using detail::Kind;
+using detail::On;
 
 namespace {
 
@@ -53,7 +54,7 @@ bool Tweens::start(std::int32_t slot, bool events) {
   r.position = 0;
   r.completed_loops = 0;
   r.last_waypoint = -1;
-  return !events || fire(slot, &Extras::on_start);
+  return !events || fire(slot, On::Start);
 }
 
 void Tweens::capture(std::int32_t slot) {
@@ -63,12 +64,12 @@ void Tweens::capture(std::int32_t slot) {
     case Kind::Call:
     case Kind::Sequence: return;
     case Kind::Float:
-      r.start = r.has_from ? r.from : TweenValue(x.getter ? x.getter() : 0.0f);
-      r.end = r.relative ? plus(r.start, r.given) : r.given;
+      r.start = r.has_from ? x.from : TweenValue(x.getter ? x.getter() : 0.0f);
+      r.end = r.relative ? plus(r.start, x.given) : x.given;
       return;
     case Kind::Property: {
-      r.start = r.has_from ? r.from : r.property->get(*r.target);
-      TweenValue end = r.aims_at_transform && x.aim ? TweenValue(x.aim->euler_angles()) : r.given;
+      r.start = r.has_from ? x.from : r.property->get(*r.target);
+      TweenValue end = r.aims_at_transform && x.aim ? TweenValue(x.aim->euler_angles()) : x.given;
       if (r.relative) end = plus(r.start, end);
       if (r.property->is_rotation && r.rotate_mode == RotateMode::Shortest) {
         for (std::size_t i = 0; i < 3; ++i) end.v[i] = r.start.v[i] + shortest_turn(end.v[i] - r.start.v[i]);
@@ -79,7 +80,7 @@ void Tweens::capture(std::int32_t slot) {
     case Kind::Punch:
     case Kind::Shake:
       r.start = r.property->get(*r.target);
-      r.shake.reset();
+      x.shake.reset();
       return;
     case Kind::Path: {
       r.start = r.property->get(*r.target);
@@ -131,15 +132,15 @@ void Tweens::seek(std::int32_t slot, double target, bool events) {
     r.position = loop_start + d;
     ++r.completed_loops;
     r.last_waypoint = -1;
-    if (events && !fire(slot, &Extras::on_step_complete)) return;
+    if (events && !fire(slot, On::StepComplete)) return;
     if (!endless && r.completed_loops >= r.loops) {
-      if (events && !fire(slot, &Extras::on_update)) return;
+      if (events && !fire(slot, On::Update)) return;
       finish(slot, events);
       return;
     }
     if (target <= r.position + kTolerance) break;  // resting on a loop end
   }
-  if (events) fire(slot, &Extras::on_update);
+  if (events) fire(slot, On::Update);
 }
 
 // A zero-duration tween: its final value at once, then its callbacks.
@@ -154,8 +155,8 @@ void Tweens::seek_instant(std::int32_t slot, bool events) {
   }
   if (!alive(slot, generation)) return;
   r.completed_loops = r.loops < 0 ? r.completed_loops + 1 : r.loops;
-  if (events && !fire(slot, &Extras::on_step_complete)) return;
-  if (events && !fire(slot, &Extras::on_update)) return;
+  if (events && !fire(slot, On::StepComplete)) return;
+  if (events && !fire(slot, On::Update)) return;
   if (r.loops >= 0) finish(slot, events);
 }
 
@@ -163,7 +164,7 @@ void Tweens::finish(std::int32_t slot, bool events) {
   Record& r = rec(slot);
   if (r.parent >= 0) {
     r.finished = true;
-    if (events) fire(slot, &Extras::on_complete);
+    if (events) fire(slot, On::Complete);
     return;
   }
   // Over before its complete callback runs: is_active() reads false there
@@ -171,7 +172,7 @@ void Tweens::finish(std::int32_t slot, bool events) {
   // intact until the callback has returned.
   ++busy_;
   die(slot);
-  if (events) fire(slot, &Extras::on_complete);
+  if (events) fire(slot, On::Complete);
   --busy_;
 }
 
@@ -188,7 +189,7 @@ void Tweens::write(std::int32_t slot, int loop, double local, bool events) {
       if (r.snapping) value = std::round(value);
       ++busy_;
       try {
-        extras(slot).setter(value);
+        r.setter(value);
       } catch (...) {
         report_failure(slot);
       }
@@ -197,14 +198,17 @@ void Tweens::write(std::int32_t slot, int loop, double local, bool events) {
     }
     case Kind::Punch: {
       TweenValue value = r.start;
-      const float share = punch_factor(e, r.vibrato, r.elasticity);
-      for (std::size_t i = 0; i < 3; ++i) value.v[i] += r.given.v[i] * share;
+      const detail::Extras& x = extras(slot);
+      const float share = punch_factor(e, x.vibrato, x.elasticity);
+      for (std::size_t i = 0; i < 3; ++i) value.v[i] += x.given.v[i] * share;
       write_value(r, value);
       return;
     }
-    case Kind::Shake:
-      write_value(r, r.start.vector3() + r.shake.offset_at(e, r.shake_options, random_));
+    case Kind::Shake: {
+      detail::Extras& x = extras(slot);
+      write_value(r, r.start.vector3() + x.shake.offset_at(e, x.shake_options, random_));
       return;
+    }
     case Kind::Path: write_path(slot, e, events && !back); return;
     case Kind::Call:
     case Kind::Sequence: return;
@@ -224,7 +228,7 @@ void Tweens::write_path(std::int32_t slot, float fraction, bool events) {
   const auto count = static_cast<int>(shape.points().size());
   while (r.last_waypoint + 1 < count && shape.waypoint_distance(r.last_waypoint + 1) <= travelled + 1e-4f) {
     ++r.last_waypoint;
-    if (!fire(slot, &Extras::on_waypoint, r.last_waypoint)) return;
+    if (!fire(slot, On::Waypoint, r.last_waypoint)) return;
   }
 }
 
@@ -283,8 +287,8 @@ bool Tweens::enter_child(std::int32_t slot, bool events) {
   c.completed_loops = 0;
   c.finished = false;
   c.last_waypoint = -1;
-  c.shake.reset();
-  return !events || fire(slot, &Extras::on_start);
+  extras(slot).shake.reset();
+  return !events || fire(slot, On::Start);
 }
 
 void Tweens::complete_now(std::int32_t slot) {
@@ -308,7 +312,7 @@ void Tweens::complete_now(std::int32_t slot) {
   if (!alive(slot, generation)) return;
   r.completed_loops = r.loops;
   r.position = static_cast<double>(r.duration) * r.loops;
-  if (!fire(slot, &Extras::on_step_complete)) return;
+  if (!fire(slot, On::StepComplete)) return;
   finish(slot, true);
 }
 

@@ -119,7 +119,7 @@ Tween Tweens::create_targeted(Kind kind, const Property& property, const Ref<Com
   r.property = &property;
   r.target = target.unchecked();
   r.target_token = target.token();
-  r.given = given;
+  extras(slot).given = given;
   link(slot, target_key(r.target_token.get()), {&Record::target_prev, &Record::target_next});
   return tween;
 }
@@ -266,6 +266,22 @@ void Tweens::set_id(Tween tween, TweenId id) {
   if (!id.is_none()) link(slot, id_key(id), {&Record::id_prev, &Record::id_next});
 }
 
+void Tweens::set_callback(Tween tween, detail::On which, Callback callback) {
+  const std::int32_t slot = resolve(tween);
+  if (slot < 0) return;
+  const auto bit = static_cast<std::uint8_t>(1u << static_cast<unsigned>(which));
+  rec(slot).callbacks = callback ? rec(slot).callbacks | bit : rec(slot).callbacks & ~bit;
+  extras(slot).callbacks[static_cast<std::size_t>(which)] = std::move(callback);
+}
+
+void Tweens::set_waypoint_callback(Tween tween, WaypointCallback callback) {
+  const std::int32_t slot = resolve(tween);
+  if (slot < 0) return;
+  const auto bit = static_cast<std::uint8_t>(1u << static_cast<unsigned>(detail::On::Waypoint));
+  rec(slot).callbacks = callback ? rec(slot).callbacks | bit : rec(slot).callbacks & ~bit;
+  extras(slot).on_waypoint = std::move(callback);
+}
+
 // --- Sequences -----------------------------------------------------------
 
 void Tweens::append(Tween sequence, Tween child) {
@@ -303,7 +319,7 @@ void Tweens::append_interval(Tween sequence, float seconds) {
 
 void Tweens::append_callback(Tween sequence, Callback callback) {
   const Tween call = create(Kind::Call, 0);
-  extras(resolve(call)).on_complete = std::move(callback);
+  set_callback(call, detail::On::Complete, std::move(callback));
   append(sequence, call);
 }
 
@@ -326,7 +342,7 @@ void Tweens::pause(Tween tween) {
   const std::int32_t slot = resolve(tween);
   if (slot < 0 || rec(slot).parent >= 0 || !rec(slot).playing) return;
   rec(slot).playing = false;
-  fire(slot, &detail::Extras::on_pause);
+  fire(slot, detail::On::Pause);
 }
 
 void Tweens::play(Tween tween) {

@@ -54,6 +54,8 @@ class Tweens {
   detail::Extras* extras_of(Tween tween);
   PathShape* path_of(Tween tween);
   void set_id(Tween tween, TweenId id);
+  void set_callback(Tween tween, detail::On which, Callback callback);
+  void set_waypoint_callback(Tween tween, WaypointCallback callback);
   std::uint64_t intern(std::string_view name);
 
   // Sequences.
@@ -140,8 +142,8 @@ class Tweens {
   static bool backward(const Record& record, int loop);
 
   // Callbacks run copied and guarded; false when the tween died meanwhile.
-  template <class Member, class... Args>
-  bool fire(std::int32_t slot, Member member, Args... args);
+  template <class... Args>
+  bool fire(std::int32_t slot, detail::On which, Args... args);
   void report_failure(std::int32_t slot);
 
   Engine& engine_;
@@ -173,16 +175,21 @@ class Tweens {
   int busy_ = 0;  // inside the pass or a callback: slots are freed later
 };
 
-template <class Member, class... Args>
-bool Tweens::fire(std::int32_t slot, Member member, Args... args) {
-  const auto& callback = extras(slot).*member;
-  if (!callback) return true;
+template <class... Args>
+bool Tweens::fire(std::int32_t slot, detail::On which, Args... args) {
+  const auto bit = static_cast<std::uint8_t>(1u << static_cast<unsigned>(which));
+  if ((rec(slot).callbacks & bit) == 0) return true;
   const std::uint32_t generation = rec(slot).generation;
-  // A copy: the callback may replace itself or end its tween.
-  const auto call = callback;
   ++busy_;
   try {
-    call(args...);
+    // Copies: a callback may replace itself or end its tween.
+    if constexpr (sizeof...(Args) == 0) {
+      const Callback call = extras(slot).callbacks[static_cast<std::size_t>(which)];
+      call();
+    } else {
+      const WaypointCallback call = extras(slot).on_waypoint;
+      call(args...);
+    }
   } catch (...) {
     report_failure(slot);
   }
