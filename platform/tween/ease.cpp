@@ -1,0 +1,80 @@
+#include "tween/ease.hpp"
+
+#include <cmath>
+#include <numbers>
+
+namespace engine::tw {
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+
+float out_bounce(float t) {
+  constexpr float kN = 7.5625f;
+  constexpr float kD = 2.75f;
+  if (t < 1.0f / kD) return kN * t * t;
+  if (t < 2.0f / kD) {
+    t -= 1.5f / kD;
+    return kN * t * t + 0.75f;
+  }
+  if (t < 2.5f / kD) {
+    t -= 2.25f / kD;
+    return kN * t * t + 0.9375f;
+  }
+  t -= 2.625f / kD;
+  return kN * t * t + 0.984375f;
+}
+
+float in_back(float t, float s) { return t * t * ((s + 1.0f) * t - s); }
+
+float in_elastic(float t) {
+  if (t <= 0.0f || t >= 1.0f) return t <= 0.0f ? 0.0f : 1.0f;
+  return -std::pow(2.0f, 10.0f * t - 10.0f) * std::sin((t * 10.0f - 10.75f) * (2.0f * kPi / 3.0f));
+}
+
+float in_expo(float t) { return t <= 0.0f ? 0.0f : std::pow(2.0f, 10.0f * t - 10.0f); }
+
+float in_circ(float t) { return 1.0f - std::sqrt(1.0f - t * t); }
+
+// The In curve of a family; Out and InOut are derived from it.
+float in_curve(Ease family, float t, float overshoot) {
+  switch (family) {
+    case Ease::InSine: return 1.0f - std::cos(t * kPi / 2.0f);
+    case Ease::InQuad: return t * t;
+    case Ease::InCubic: return t * t * t;
+    case Ease::InQuart: return t * t * t * t;
+    case Ease::InQuint: return t * t * t * t * t;
+    case Ease::InExpo: return in_expo(t);
+    case Ease::InCirc: return in_circ(t);
+    case Ease::InBack: return in_back(t, overshoot);
+    case Ease::InElastic: return in_elastic(t);
+    case Ease::InBounce: return 1.0f - out_bounce(1.0f - t);
+    default: return t;
+  }
+}
+
+float out_of(Ease family, float t, float overshoot) { return 1.0f - in_curve(family, 1.0f - t, overshoot); }
+
+float in_out_of(Ease family, float t, float overshoot) {
+  // Back's in-out shape uses the customary wider overshoot on each half.
+  if (family == Ease::InBack) overshoot *= 1.525f;
+  if (t < 0.5f) return in_curve(family, 2.0f * t, overshoot) / 2.0f;
+  return 0.5f + out_of(family, 2.0f * t - 1.0f, overshoot) / 2.0f;
+}
+
+}  // namespace
+
+float evaluate(Ease ease, float t, float overshoot) {
+  if (ease == Ease::Linear) return t;
+  // Families are laid out In, Out, InOut after Linear.
+  const int index = static_cast<int>(ease) - 1;
+  const auto family = static_cast<Ease>(index / 3 * 3 + 1);
+  switch (index % 3) {
+    case 0: return in_curve(family, t, overshoot);
+    case 1: return out_of(family, t, overshoot);
+    default: return in_out_of(family, t, overshoot);
+  }
+}
+
+std::optional<Ease> ease_from_name(std::string_view name) { return enum_parse<Ease>(name); }
+
+}  // namespace engine::tw

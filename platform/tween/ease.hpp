@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "engine/text/enum_table.hpp"
+
+namespace engine::tw {
+
+// Easing curves: each maps the played fraction t in [0, 1] to the fraction of
+// the way to the end value (0 at t = 0, 1 at t = 1; Back and Elastic leave
+// [0, 1] in between).
+enum class Ease {
+  Linear,
+  InSine, OutSine, InOutSine,
+  InQuad, OutQuad, InOutQuad,
+  InCubic, OutCubic, InOutCubic,
+  InQuart, OutQuart, InOutQuart,
+  InQuint, OutQuint, InOutQuint,
+  InExpo, OutExpo, InOutExpo,
+  InCirc, OutCirc, InOutCirc,
+  InBack, OutBack, InOutBack,
+  InElastic, OutElastic, InOutElastic,
+  InBounce, OutBounce, InOutBounce,
+};
+
+ENGINE_ENUM_TABLE(Ease, {Ease::Linear, "Linear"}, {Ease::InSine, "InSine"}, {Ease::OutSine, "OutSine"},
+                  {Ease::InOutSine, "InOutSine"}, {Ease::InQuad, "InQuad"}, {Ease::OutQuad, "OutQuad"},
+                  {Ease::InOutQuad, "InOutQuad"}, {Ease::InCubic, "InCubic"}, {Ease::OutCubic, "OutCubic"},
+                  {Ease::InOutCubic, "InOutCubic"}, {Ease::InQuart, "InQuart"}, {Ease::OutQuart, "OutQuart"},
+                  {Ease::InOutQuart, "InOutQuart"}, {Ease::InQuint, "InQuint"}, {Ease::OutQuint, "OutQuint"},
+                  {Ease::InOutQuint, "InOutQuint"}, {Ease::InExpo, "InExpo"}, {Ease::OutExpo, "OutExpo"},
+                  {Ease::InOutExpo, "InOutExpo"}, {Ease::InCirc, "InCirc"}, {Ease::OutCirc, "OutCirc"},
+                  {Ease::InOutCirc, "InOutCirc"}, {Ease::InBack, "InBack"}, {Ease::OutBack, "OutBack"},
+                  {Ease::InOutBack, "InOutBack"}, {Ease::InElastic, "InElastic"},
+                  {Ease::OutElastic, "OutElastic"}, {Ease::InOutElastic, "InOutElastic"},
+                  {Ease::InBounce, "InBounce"}, {Ease::OutBounce, "OutBounce"},
+                  {Ease::InOutBounce, "InOutBounce"})
+
+// The overshoot of the Back eases unless a tween sets its own.
+inline constexpr float kDefaultOvershoot = 1.70158f;
+
+// Eased fraction for t in [0, 1]; `overshoot` shapes the Back eases only.
+float evaluate(Ease ease, float t, float overshoot = kDefaultOvershoot);
+
+// Case-insensitive lookup of an ease by its name ("outcubic", "InOutBack").
+std::optional<Ease> ease_from_name(std::string_view name);
+
+}  // namespace engine::tw

@@ -1,0 +1,567 @@
+#include "tween/tweens.hpp"
+
+#include <algorithm>
+
+#include "engine/core/errors.hpp"
+#include "engine/log/log.hpp"
+#include "fmt/format.h"
+
+namespace engine::tw {
+namespace {
+
+// The runner that handles and the tw:: functions reach, like Engine::current().
+Tweens* g_current = nullptr;
+
+constexpr std::uint64_t kTargetKey = 1;
+constexpr std::uint64_t kIdKeyBase = 2;
+
+std::string_view kind_name(detail::Kind kind) {
+  switch (kind) {
+    case detail::Kind::Float: return "float";
+    case detail::Kind::Call: return "delayed call";
+    case detail::Kind::Sequence: return "sequence";
+    default: return "tween";
+  }
+}
+
+}  // namespace
+
+using detail::Kind;
+using detail::Status;
+
+Tweens::Tweens(Engine& engine, TweenSettings settings) : engine_(engine), previous_current_(g_current) {
+  g_current = this;
+  init(settings);
+  hook_ = engine_.hooks().add(FramePhase::Tweens, [this] { update(); });
+}
+
+Tweens::~Tweens() {
+  engine_.hooks().remove(hook_);
+  if (g_current == this) g_current = previous_current_;
+}
+
+Tweens& Tweens::current() {
+  if (!g_current) throw InvalidOperationError("No tween runner exists.");
+  return *g_current;
+}
+
+Tweens* Tweens::current_or_null() { return g_current; }
+
+void Tweens::init(const TweenSettings& settings) {
+  settings_ = settings;
+  reserve(settings.capacity);
+}
+
+void Tweens::reserve(std::size_t tweens) {
+  free_.reserve(tweens);
+  const std::size_t first = records_.size();
+  while (records_.size() < tweens) {
+    records_.grow();
+    extras_.grow();
+  }
+  // Lowest slots first out of the free list.
+  for (std::size_t slot = records_.size(); slot > first; --slot) free_.push_back(static_cast<std::int32_t>(slot - 1));
+  to_free_.reserve(tweens);
+  active_.reserve(tweens);
+  pending_.reserve(tweens);
+  merged_.reserve(tweens);
+  by_target_.reserve(tweens);
+  by_id_.reserve(tweens / 4);
+}
+
+std::uint64_t Tweens::intern(std::string_view name) {
+  if (auto it = names_.find(name); it != names_.end()) return it->second;
+  const std::uint64_t value = names_.size() + 1;
+  names_.emplace(std::string(name), value);
+  return value;
+}
+
+TweenId::TweenId(std::string_view name) : kind_(Kind::String), value_(Tweens::current().intern(name)) {}
+
+// --- Storage -------------------------------------------------------------
+
+std::int32_t Tweens::acquire() {
+  if (free_.empty()) {
+    const auto slot = static_cast<std::int32_t>(records_.size());
+    records_.grow();
+    extras_.grow();
+    return slot;
+  }
+  const std::int32_t slot = free_.back();
+  free_.pop_back();
+  return slot;
+}
+
+Tween Tweens::create(Kind kind, float duration) {
+  const std::int32_t slot = acquire();
+  Record& r = rec(slot);
+  const std::uint32_t generation = r.generation;
+  r = Record{};
+  r.generation = generation;
+  r.status = Status::Alive;
+  r.kind = kind;
+  r.ease = kind == Kind::Sequence || kind == Kind::Call ? Ease::Linear : default_ease_;
+  r.duration = std::max(0.0f, duration);
+  r.created_frame = engine_.time().frame_count();
+  r.order = next_order_++;
+  r.listed = true;
+  pending_.push_back(slot);
+  ++alive_count_;
+  return handle_of(slot);
+}
+
+Tween Tweens::create_targeted(Kind kind, const Property& property, const Ref<Component>& target, TweenValue given,
+                              float duration) {
+  if (!target) return {};
+  const Tween tween = create(kind, duration);
+  const std::int32_t slot = resolve(tween);
+  Record& r = rec(slot);
+  r.property = &property;
+  r.target = target.unchecked();
+  r.target_token = target.token();
+  extras(slot).given = given;
+  link(slot, target_key(r.target_token.get()), {&Record::target_prev, &Record::target_next});
+  return tween;
+}
+
+void Tweens::free_slot(std::int32_t slot) {
+  Record& r = rec(slot);
+  if (r.buffer >= 0) {
+    if (r.kind == Kind::Path) paths_.release(r.buffer);
+    if (r.kind == Kind::Sequence) children_.release(r.buffer);
+  }
+  const std::uint32_t generation = r.generation;
+  r = Record{};
+  r.generation = generation;
+  extras(slot).clear();
+  free_.push_back(slot);
+}
+
+// Slots are reused only once no pass list and no running callback can still
+// refer to them.
+void Tweens::flush_frees() {
+  std::size_t kept = 0;
+  for (const std::int32_t slot : to_free_) {
+    if (rec(slot).listed) {
+      to_free_[kept++] = slot;
+    } else {
+      free_slot(slot);
+    }
+  }
+  to_free_.resize(kept);
+}
+
+void Tweens::die(std::int32_t slot) {
+  Record& r = rec(slot);
+  if (r.status != Status::Alive) return;
+  r.status = Status::Dead;
+  ++r.generation;
+  r.playing = false;
+  --alive_count_;
+  if (r.target_token) unlink(slot, target_key(r.target_token.get()), {&Record::target_prev, &Record::target_next});
+  if (!r.id.is_none()) unlink(slot, id_key(r.id), {&Record::id_prev, &Record::id_next});
+  if (r.kind == Kind::Sequence && r.buffer >= 0) {
+    for (const detail::Child& child : children_[r.buffer]) die(child.slot);
+  }
+  if (busy_ == 0 && !r.listed) {
+    free_slot(slot);
+  } else {
+    to_free_.push_back(slot);
+  }
+}
+
+void Tweens::die_silently(std::int32_t slot) {
+  if (settings_.log == LogBehaviour::Verbose) {
+    log_info(fmt::format("Tween {} ended: its target or owner was destroyed", rec(slot).order));
+  }
+  die(slot);
+}
+
+// --- Handles -------------------------------------------------------------
+
+Tween Tweens::handle_of(std::int32_t slot) { return {static_cast<std::uint32_t>(slot), rec(slot).generation}; }
+
+std::int32_t Tweens::resolve(Tween tween) {
+  if (tween.index() >= records_.size()) return -1;
+  const auto slot = static_cast<std::int32_t>(tween.index());
+  const Record& r = rec(slot);
+  return r.generation == tween.generation() && r.status == Status::Alive ? slot : -1;
+}
+
+bool Tweens::alive(std::int32_t slot, std::uint32_t generation) {
+  const Record& r = rec(slot);
+  return r.generation == generation && r.status == Status::Alive;
+}
+
+bool Tweens::targets_alive(const Record& record) {
+  return (!record.target_token || record.target_token->alive) && (!record.link_token || record.link_token->alive);
+}
+
+detail::Record* Tweens::record_of(Tween tween) {
+  const std::int32_t slot = resolve(tween);
+  return slot < 0 ? nullptr : &rec(slot);
+}
+
+detail::Extras* Tweens::extras_of(Tween tween) {
+  const std::int32_t slot = resolve(tween);
+  return slot < 0 ? nullptr : &extras(slot);
+}
+
+PathShape* Tweens::path_of(Tween tween) {
+  Record* r = record_of(tween);
+  if (!r || r->kind != Kind::Path) return nullptr;
+  if (r->buffer < 0) r->buffer = paths_.acquire();
+  return &paths_[r->buffer];
+}
+
+bool Tweens::is_active(Tween tween) {
+  const std::int32_t slot = resolve(tween);
+  if (slot < 0) return false;
+  if (rec(slot).parent < 0 && !targets_alive(rec(slot))) {
+    die_silently(slot);
+    return false;
+  }
+  return true;
+}
+
+// --- Indices -------------------------------------------------------------
+
+KeyIndex::Key Tweens::target_key(const LifeToken* token) {
+  return {kTargetKey, reinterpret_cast<std::uintptr_t>(token)};
+}
+
+KeyIndex::Key Tweens::id_key(TweenId id) { return {kIdKeyBase + static_cast<std::uint64_t>(id.kind()), id.value()}; }
+
+void Tweens::link(std::int32_t slot, KeyIndex::Key key, Links links) {
+  std::int32_t& head = (key.kind == kTargetKey ? by_target_ : by_id_).head(key);
+  rec(slot).*links.prev = -1;
+  rec(slot).*links.next = head;
+  if (head >= 0) rec(head).*links.prev = slot;
+  head = slot;
+}
+
+void Tweens::unlink(std::int32_t slot, KeyIndex::Key key, Links links) {
+  KeyIndex& index = key.kind == kTargetKey ? by_target_ : by_id_;
+  Record& r = rec(slot);
+  const std::int32_t prev = r.*links.prev;
+  const std::int32_t next = r.*links.next;
+  if (next >= 0) rec(next).*links.prev = prev;
+  if (prev >= 0) {
+    rec(prev).*links.next = next;
+  } else if (next >= 0) {
+    index.head(key) = next;
+  } else {
+    index.erase(key);
+  }
+  r.*links.prev = -1;
+  r.*links.next = -1;
+}
+
+void Tweens::set_id(Tween tween, TweenId id) {
+  const std::int32_t slot = resolve(tween);
+  if (slot < 0 || rec(slot).parent >= 0) return;
+  Record& r = rec(slot);
+  if (!r.id.is_none()) unlink(slot, id_key(r.id), {&Record::id_prev, &Record::id_next});
+  r.id = id;
+  if (!id.is_none()) link(slot, id_key(id), {&Record::id_prev, &Record::id_next});
+}
+
+void Tweens::set_callback(Tween tween, detail::On which, Callback callback) {
+  const std::int32_t slot = resolve(tween);
+  if (slot < 0) return;
+  const auto bit = static_cast<std::uint8_t>(1u << static_cast<unsigned>(which));
+  rec(slot).callbacks = callback ? rec(slot).callbacks | bit : rec(slot).callbacks & ~bit;
+  extras(slot).callbacks[static_cast<std::size_t>(which)] = std::move(callback);
+}
+
+void Tweens::set_waypoint_callback(Tween tween, WaypointCallback callback) {
+  const std::int32_t slot = resolve(tween);
+  if (slot < 0) return;
+  const auto bit = static_cast<std::uint8_t>(1u << static_cast<unsigned>(detail::On::Waypoint));
+  rec(slot).callbacks = callback ? rec(slot).callbacks | bit : rec(slot).callbacks & ~bit;
+  extras(slot).on_waypoint = std::move(callback);
+}
+
+// --- Sequences -----------------------------------------------------------
+
+void Tweens::append(Tween sequence, Tween child) {
+  const std::int32_t seq = resolve(sequence);
+  const std::int32_t slot = resolve(child);
+  if (seq < 0 || slot < 0 || seq == slot) return;
+  Record& s = rec(seq);
+  Record& c = rec(slot);
+  if (s.kind != Kind::Sequence || s.started || c.kind == Kind::Sequence || c.parent >= 0 || c.started) {
+    log_warning("Only a tween that has not started can join a sequence that has not started.");
+    return;
+  }
+  if (c.target_token) unlink(slot, target_key(c.target_token.get()), {&Record::target_prev, &Record::target_next});
+  if (!c.id.is_none()) unlink(slot, id_key(c.id), {&Record::id_prev, &Record::id_next});
+  c.id = {};
+  c.parent = seq;
+  if (c.speed_based) {
+    capture(slot);
+    c.duration = c.duration > 0 ? captured_distance(slot) / c.duration : 0.0f;
+    c.speed_based = false;
+  }
+  if (c.loops < 0) c.loops = 1;
+  if (s.buffer < 0) s.buffer = children_.acquire();
+  const double start = s.duration + c.delay;
+  const double length = static_cast<double>(c.duration) * c.loops;
+  children_[s.buffer].push_back(detail::Child{slot, start, length, false});
+  s.duration = static_cast<float>(start + length);
+}
+
+void Tweens::append_interval(Tween sequence, float seconds) {
+  const std::int32_t seq = resolve(sequence);
+  if (seq < 0 || rec(seq).kind != Kind::Sequence || rec(seq).started) return;
+  rec(seq).duration += std::max(0.0f, seconds);
+}
+
+void Tweens::append_callback(Tween sequence, Callback callback) {
+  const Tween call = create(Kind::Call, 0);
+  set_callback(call, detail::On::Complete, std::move(callback));
+  append(sequence, call);
+}
+
+// --- Control -------------------------------------------------------------
+
+void Tweens::kill(Tween tween, bool complete) {
+  const std::int32_t slot = resolve(tween);
+  if (slot < 0 || rec(slot).parent >= 0) return;
+  const std::uint32_t generation = rec(slot).generation;
+  if (complete) complete_now(slot);
+  if (alive(slot, generation)) die(slot);
+}
+
+void Tweens::complete(Tween tween) {
+  const std::int32_t slot = resolve(tween);
+  if (slot >= 0 && rec(slot).parent < 0) complete_now(slot);
+}
+
+void Tweens::pause(Tween tween) {
+  const std::int32_t slot = resolve(tween);
+  if (slot < 0 || rec(slot).parent >= 0 || !rec(slot).playing) return;
+  rec(slot).playing = false;
+  fire(slot, detail::On::Pause);
+}
+
+void Tweens::play(Tween tween) {
+  const std::int32_t slot = resolve(tween);
+  if (slot < 0 || rec(slot).parent >= 0 || rec(slot).playing) return;
+  Record& r = rec(slot);
+  r.playing = true;
+  if (!r.listed) {
+    r.listed = true;
+    pending_.push_back(slot);
+  }
+}
+
+// --- Groups --------------------------------------------------------------
+
+int Tweens::apply(std::int32_t slot, Group group) {
+  const Tween tween = handle_of(slot);
+  const bool was_playing = rec(slot).playing;
+  switch (group) {
+    case Group::Kill: kill(tween, false); return 1;
+    case Group::KillComplete: kill(tween, true); return 1;
+    case Group::Complete: complete(tween); return 1;
+    case Group::Pause: pause(tween); return was_playing ? 1 : 0;
+    case Group::Play: play(tween); return was_playing ? 0 : 1;
+  }
+  return 0;
+}
+
+// Collects first (in creation order): the operations change the lists.
+int Tweens::apply_group(std::int32_t head, Links links, Group group) {
+  const std::int32_t lease = scratch_.acquire();
+  std::vector<std::int32_t>& slots = scratch_[lease];
+  for (std::int32_t slot = head; slot >= 0; slot = rec(slot).*links.next) slots.push_back(slot);
+  std::sort(slots.begin(), slots.end(), [this](auto a, auto b) { return rec(a).order < rec(b).order; });
+  int count = 0;
+  for (const std::int32_t slot : slots) {
+    const Tween tween = handle_of(slot);
+    if (resolve(tween) < 0) continue;
+    if (!targets_alive(rec(slot))) {
+      die_silently(slot);
+      continue;
+    }
+    count += apply(slot, group);
+  }
+  scratch_.release(lease);
+  return count;
+}
+
+int Tweens::kill_target(const LifeToken* target, bool complete) {
+  return apply_group(by_target_.find(target_key(target)), {&Record::target_prev, &Record::target_next},
+                     complete ? Group::KillComplete : Group::Kill);
+}
+
+int Tweens::complete_target(const LifeToken* target) {
+  return apply_group(by_target_.find(target_key(target)), {&Record::target_prev, &Record::target_next},
+                     Group::Complete);
+}
+
+int Tweens::pause_target(const LifeToken* target) {
+  return apply_group(by_target_.find(target_key(target)), {&Record::target_prev, &Record::target_next},
+                     Group::Pause);
+}
+
+int Tweens::play_target(const LifeToken* target) {
+  return apply_group(by_target_.find(target_key(target)), {&Record::target_prev, &Record::target_next},
+                     Group::Play);
+}
+
+int Tweens::kill_id(TweenId id, bool complete) {
+  return apply_group(by_id_.find(id_key(id)), {&Record::id_prev, &Record::id_next},
+                     complete ? Group::KillComplete : Group::Kill);
+}
+
+int Tweens::complete_id(TweenId id) {
+  return apply_group(by_id_.find(id_key(id)), {&Record::id_prev, &Record::id_next}, Group::Complete);
+}
+
+int Tweens::pause_id(TweenId id) {
+  return apply_group(by_id_.find(id_key(id)), {&Record::id_prev, &Record::id_next}, Group::Pause);
+}
+
+int Tweens::play_id(TweenId id) {
+  return apply_group(by_id_.find(id_key(id)), {&Record::id_prev, &Record::id_next}, Group::Play);
+}
+
+template <class Select>
+std::vector<Tween> Tweens::collect(Select select) {
+  std::vector<Tween> out;
+  for (std::size_t i = 0; i < records_.size(); ++i) {
+    const auto slot = static_cast<std::int32_t>(i);
+    const Record& r = rec(slot);
+    if (r.status == Status::Alive && r.parent < 0 && targets_alive(r) && select(r)) out.push_back(handle_of(slot));
+  }
+  std::sort(out.begin(), out.end(), [this](Tween a, Tween b) {
+    return rec(static_cast<std::int32_t>(a.index())).order < rec(static_cast<std::int32_t>(b.index())).order;
+  });
+  return out;
+}
+
+std::vector<Tween> Tweens::with_id(TweenId id) {
+  std::vector<Tween> out;
+  for (std::int32_t slot = by_id_.find(id_key(id)); slot >= 0; slot = rec(slot).id_next) {
+    if (targets_alive(rec(slot))) out.push_back(handle_of(slot));
+  }
+  std::reverse(out.begin(), out.end());
+  return out;
+}
+
+std::vector<Tween> Tweens::paused_tweens() {
+  return collect([](const Record& r) { return !r.playing; });
+}
+
+int Tweens::pause_all(std::vector<Tween>* paused) {
+  int count = 0;
+  for (const Tween tween : collect([](const Record& r) { return r.playing; })) {
+    if (resolve(tween) < 0 || !rec(static_cast<std::int32_t>(tween.index())).playing) continue;
+    pause(tween);
+    ++count;
+    if (paused) paused->push_back(tween);
+  }
+  return count;
+}
+
+int Tweens::play_all(std::vector<Tween>* played) {
+  int count = 0;
+  for (const Tween tween : collect([](const Record& r) { return !r.playing; })) {
+    if (resolve(tween) < 0 || rec(static_cast<std::int32_t>(tween.index())).playing) continue;
+    play(tween);
+    ++count;
+    if (played) played->push_back(tween);
+  }
+  return count;
+}
+
+int Tweens::kill_all(bool complete) {
+  int count = 0;
+  for (const Tween tween : collect([](const Record&) { return true; })) {
+    if (resolve(tween) < 0) continue;
+    kill(tween, complete);
+    ++count;
+  }
+  return count;
+}
+
+// --- The pass ------------------------------------------------------------
+
+// Pending tweens join in creation order; replayed ones rejoin at their place.
+void Tweens::merge_pending() {
+  std::size_t kept = 0;
+  for (const std::int32_t slot : pending_) {
+    Record& r = rec(slot);
+    if (r.status == Status::Alive && r.playing && r.parent < 0) {
+      pending_[kept++] = slot;
+    } else {
+      r.listed = false;
+    }
+  }
+  pending_.resize(kept);
+  if (pending_.empty()) return;
+  const auto by_order = [this](std::int32_t a, std::int32_t b) { return rec(a).order < rec(b).order; };
+  std::sort(pending_.begin(), pending_.end(), by_order);
+  if (active_.empty() || by_order(active_.back(), pending_.front())) {
+    active_.insert(active_.end(), pending_.begin(), pending_.end());
+  } else {
+    merged_.clear();
+    std::merge(active_.begin(), active_.end(), pending_.begin(), pending_.end(), std::back_inserter(merged_),
+               by_order);
+    active_.swap(merged_);
+  }
+  pending_.clear();
+}
+
+void Tweens::compact() {
+  std::erase_if(active_, [this](std::int32_t slot) {
+    Record& r = rec(slot);
+    const bool keep = r.status == Status::Alive && r.playing && r.parent < 0;
+    if (!keep) r.listed = false;
+    return !keep;
+  });
+  flush_frees();
+}
+
+void Tweens::update() {
+  if (active_.empty() && pending_.empty() && to_free_.empty()) return;
+  merge_pending();
+  const Time& time = engine_.time();
+  const int frame = time.frame_count();
+  const double scaled = time.delta_time();
+  const double unscaled = time.unscaled_delta_time();
+  ++busy_;
+  // Tweens created during the pass go to pending_, so active_ keeps its size.
+  for (std::size_t i = 0; i < active_.size(); ++i) {
+    const std::int32_t slot = active_[i];
+    Record& r = rec(slot);
+    if (r.status != Status::Alive || !r.playing) continue;
+    if (!targets_alive(r)) {
+      die_silently(slot);
+      continue;
+    }
+    advance(slot, r.created_frame == frame ? 0.0 : (r.unscaled ? unscaled : scaled));
+  }
+  --busy_;
+  compact();
+}
+
+// --- Failures ------------------------------------------------------------
+
+void Tweens::report_failure(std::int32_t slot) {
+  const Record& r = rec(slot);
+  std::string what = "an unknown exception";
+  try {
+    throw;
+  } catch (const std::exception& error) {
+    what = error.what();
+  } catch (...) {
+  }
+  const std::string_view kind = r.property ? r.property->name : kind_name(r.kind);
+  const std::string target = r.target && targets_alive(r) ? r.target->name() : std::string("no target");
+  log_error(fmt::format("Tween callback failed ({} on '{}'): {}", kind, target, what));
+}
+
+}  // namespace engine::tw

@@ -1,0 +1,200 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/random.hpp"
+#include "tween/key_index.hpp"
+#include "tween/path_shape.hpp"
+#include "tween/record.hpp"
+#include "tween/stable_pool.hpp"
+#include "tween/tween.hpp"
+
+namespace engine::tw {
+
+enum class LogBehaviour { ErrorsOnly, Verbose };
+
+// Start-up options. Handles are never recycled and safe mode is always on:
+// stale handles are inert and dead targets end their tweens quietly.
+struct TweenSettings {
+  LogBehaviour log = LogBehaviour::ErrorsOnly;
+  std::size_t capacity = 0;  // tweens to make room for up front
+};
+
+// The tween runner of one engine: pooled tween records, the tween pass of
+// the frame (step 7, after routines) and every group operation. The latest
+// constructed runner is the current one that handles and tw:: reach;
+// destroying it restores the previous one. Construct it after its engine.
+class Tweens {
+ public:
+  explicit Tweens(Engine& engine, TweenSettings settings = {});
+  ~Tweens();
+  Tweens(const Tweens&) = delete;
+  Tweens& operator=(const Tweens&) = delete;
+
+  static Tweens& current();  // InvalidOperationError when none exists
+  static Tweens* current_or_null();
+
+  void init(const TweenSettings& settings);
+  void set_default_ease(Ease ease) { default_ease_ = ease; }
+  Ease default_ease() const { return default_ease_; }
+  void reserve(std::size_t tweens);
+  // The generator behind shakes; seed it for repeatable shakes.
+  Random& random() { return random_; }
+
+  // Creation, for the builders: a new playing top-level tween. A targeted
+  // tween whose target is already gone gives a none handle.
+  Tween create(detail::Kind kind, float duration);
+  Tween create_targeted(detail::Kind kind, const Property& property, const Ref<Component>& target,
+                        TweenValue given, float duration);
+  detail::Record* record_of(Tween tween);
+  detail::Extras* extras_of(Tween tween);
+  PathShape* path_of(Tween tween);
+  void set_id(Tween tween, TweenId id);
+  void set_callback(Tween tween, detail::On which, Callback callback);
+  void set_waypoint_callback(Tween tween, WaypointCallback callback);
+  std::uint64_t intern(std::string_view name);
+
+  // Sequences.
+  void append(Tween sequence, Tween child);
+  void append_interval(Tween sequence, float seconds);
+  void append_callback(Tween sequence, Callback callback);
+
+  // One tween.
+  void kill(Tween tween, bool complete);
+  void complete(Tween tween);
+  void pause(Tween tween);
+  void play(Tween tween);
+  bool is_active(Tween tween);
+
+  // By target (the target's life token identifies it) and by id; each
+  // returns how many tweens it touched.
+  int kill_target(const LifeToken* target, bool complete);
+  int complete_target(const LifeToken* target);
+  int pause_target(const LifeToken* target);
+  int play_target(const LifeToken* target);
+  std::vector<Tween> with_id(TweenId id);
+  int kill_id(TweenId id, bool complete);
+  int complete_id(TweenId id);
+  int pause_id(TweenId id);
+  int play_id(TweenId id);
+
+  // Everything.
+  int pause_all(std::vector<Tween>* paused = nullptr);
+  int play_all(std::vector<Tween>* played = nullptr);
+  int kill_all(bool complete = false);
+  std::vector<Tween> paused_tweens();
+  std::size_t active_count() const { return alive_count_; }
+
+  // The tween pass; the engine runs it at step 7.
+  void update();
+
+ private:
+  using Record = detail::Record;
+  enum class Group { Kill, KillComplete, Complete, Pause, Play };
+  struct Links {
+    std::int32_t Record::*prev;
+    std::int32_t Record::*next;
+  };
+
+  Record& rec(std::int32_t slot) { return records_[static_cast<std::size_t>(slot)]; }
+  detail::Extras& extras(std::int32_t slot) { return extras_[static_cast<std::size_t>(slot)]; }
+  std::int32_t resolve(Tween tween);
+  bool alive(std::int32_t slot, std::uint32_t generation);
+  static bool targets_alive(const Record& record);
+  Tween handle_of(std::int32_t slot);
+
+  // Storage and indices.
+  std::int32_t acquire();
+  void free_slot(std::int32_t slot);
+  void die(std::int32_t slot);
+  void die_silently(std::int32_t slot);
+  void link(std::int32_t slot, KeyIndex::Key key, Links links);
+  void unlink(std::int32_t slot, KeyIndex::Key key, Links links);
+  static KeyIndex::Key target_key(const LifeToken* token);
+  static KeyIndex::Key id_key(TweenId id);
+  void merge_pending();
+  void compact();
+  void flush_frees();
+  int apply_group(std::int32_t head, Links links, Group group);
+  int apply(std::int32_t slot, Group group);
+  template <class Select>
+  std::vector<Tween> collect(Select select);
+
+  // Playing.
+  void advance(std::int32_t slot, double dt);
+  bool start(std::int32_t slot, bool events);
+  void capture(std::int32_t slot);
+  float captured_distance(std::int32_t slot);
+  void seek(std::int32_t slot, double target, bool events);
+  void seek_instant(std::int32_t slot, bool events);
+  void finish(std::int32_t slot, bool events);
+  void write(std::int32_t slot, int loop, double local, bool events);
+  void write_value(Record& record, const TweenValue& value);
+  void write_path(std::int32_t slot, float fraction, bool events);
+  void write_at(std::int32_t slot, double position);
+  void play_children(std::int32_t slot, int loop, double from, double to, bool events);
+  bool enter_child(std::int32_t slot, bool events);
+  void complete_now(std::int32_t slot);
+  static bool backward(const Record& record, int loop);
+
+  // Callbacks run copied and guarded; false when the tween died meanwhile.
+  template <class... Args>
+  bool fire(std::int32_t slot, detail::On which, Args... args);
+  void report_failure(std::int32_t slot);
+
+  Engine& engine_;
+  Tweens* previous_current_ = nullptr;
+  FrameHooks::HookId hook_ = 0;
+  TweenSettings settings_;
+  Ease default_ease_ = Ease::OutQuad;
+  Random random_;
+
+  StablePool<Record> records_;
+  StablePool<detail::Extras> extras_;
+  BufferPool<PathShape> paths_;
+  BufferPool<std::vector<detail::Child>> children_;
+  BufferPool<std::vector<std::int32_t>> scratch_;
+  std::vector<std::int32_t> free_;
+  std::vector<std::int32_t> to_free_;
+  std::vector<std::int32_t> active_;   // the pass, in creation order
+  std::vector<std::int32_t> pending_;  // joins the pass at its next start
+  std::vector<std::int32_t> merged_;
+  KeyIndex by_target_;
+  KeyIndex by_id_;
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+  };
+  std::unordered_map<std::string, std::uint64_t, NameHash, std::equal_to<>> names_;
+  std::uint64_t next_order_ = 1;
+  std::size_t alive_count_ = 0;
+  int busy_ = 0;  // inside the pass or a callback: slots are freed later
+};
+
+template <class... Args>
+bool Tweens::fire(std::int32_t slot, detail::On which, Args... args) {
+  const auto bit = static_cast<std::uint8_t>(1u << static_cast<unsigned>(which));
+  if ((rec(slot).callbacks & bit) == 0) return true;
+  const std::uint32_t generation = rec(slot).generation;
+  ++busy_;
+  try {
+    // Copies: a callback may replace itself or end its tween.
+    if constexpr (sizeof...(Args) == 0) {
+      const Callback call = extras(slot).callbacks[static_cast<std::size_t>(which)];
+      call();
+    } else {
+      const WaypointCallback call = extras(slot).on_waypoint;
+      call(args...);
+    }
+  } catch (...) {
+    report_failure(slot);
+  }
+  --busy_;
+  return alive(slot, generation);
+}
+
+}  // namespace engine::tw
