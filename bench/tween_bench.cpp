@@ -41,7 +41,7 @@ struct Rig {
     engine.step(kDt);
   }
   engine::Engine engine;
-  tw::Tweens tweens{engine};
+  tw::Tweens& tweens = engine.module_state<tw::Tweens>();
   std::vector<engine::Ref<engine::Transform>> transforms;
   std::vector<engine::Ref<Tint>> tints;
 };

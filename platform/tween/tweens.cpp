@@ -10,8 +10,6 @@ namespace engine::tw {
 namespace {
 
 // The runner that handles and the tw:: functions reach, like Engine::current().
-Tweens* g_current = nullptr;
-
 constexpr std::uint64_t kTargetKey = 1;
 constexpr std::uint64_t kIdKeyBase = 2;
 
@@ -29,23 +27,16 @@ std::string_view kind_name(detail::Kind kind) {
 using detail::Kind;
 using detail::Status;
 
-Tweens::Tweens(Engine& engine, TweenSettings settings) : engine_(engine), previous_current_(g_current) {
-  g_current = this;
+Tweens::Tweens(Engine& engine, TweenSettings settings) : engine_(engine) {
   init(settings);
   hook_ = engine_.hooks().add(FramePhase::Tweens, [this] { update(); });
 }
 
 Tweens::~Tweens() {
   engine_.hooks().remove(hook_);
-  if (g_current == this) g_current = previous_current_;
 }
 
-Tweens& Tweens::current() {
-  if (!g_current) throw InvalidOperationError("No tween runner exists.");
-  return *g_current;
-}
-
-Tweens* Tweens::current_or_null() { return g_current; }
+Tweens& Tweens::current() { return Engine::current().module_state<Tweens>(); }
 
 void Tweens::init(const TweenSettings& settings) {
   settings_ = settings;

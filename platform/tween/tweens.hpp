@@ -25,9 +25,9 @@ struct TweenSettings {
 };
 
 // The tween runner of one engine: pooled tween records, the tween pass of
-// the frame (step 7, after routines) and every group operation. The latest
-// constructed runner is the current one that handles and tw:: reach;
-// destroying it restores the previous one. Construct it after its engine.
+// the frame (step 7, after routines) and every group operation. It is the
+// engine's module state, made on first use; handles and tw:: reach the
+// current engine's runner.
 class Tweens {
  public:
   explicit Tweens(Engine& engine, TweenSettings settings = {});
@@ -35,8 +35,8 @@ class Tweens {
   Tweens(const Tweens&) = delete;
   Tweens& operator=(const Tweens&) = delete;
 
-  static Tweens& current();  // InvalidOperationError when none exists
-  static Tweens* current_or_null();
+  // The current engine's runner; InvalidOperationError when no engine runs.
+  static Tweens& current();
 
   void init(const TweenSettings& settings);
   void set_default_ease(Ease ease) { default_ease_ = ease; }
@@ -147,7 +147,6 @@ class Tweens {
   void report_failure(std::int32_t slot);
 
   Engine& engine_;
-  Tweens* previous_current_ = nullptr;
   FrameHooks::HookId hook_ = 0;
   TweenSettings settings_;
   Ease default_ease_ = Ease::OutQuad;

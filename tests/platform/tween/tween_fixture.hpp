@@ -59,7 +59,7 @@ class TweenTest : public ::testing::Test {
   }
 
   Engine engine;
-  Tweens tweens{engine};
+  Tweens& tweens = engine.module_state<Tweens>();
   std::vector<std::string> log;
 };
 
