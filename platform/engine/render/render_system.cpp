@@ -47,7 +47,9 @@ RenderSystem::~RenderSystem() { engine_->hooks().remove(hook_id_); }
 void RenderSystem::capture_screenshot(std::string path) { pending_screenshots_.push_back(std::move(path)); }
 
 void RenderSystem::schedule_screenshots(std::vector<ScreenshotRequest> requests) {
+  std::stable_sort(requests.begin(), requests.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
   scheduled_screenshots_ = std::move(requests);
+  next_screenshot_ = 0;
 }
 
 void RenderSystem::render_frame() {
@@ -69,14 +71,13 @@ void RenderSystem::render_frame() {
 }
 
 void RenderSystem::write_due_screenshots() {
+  // Times summed from frame dts may land a hair below the requested one.
+  constexpr double kTolerance = 1e-9;
   const double now = engine_->time().unscaled_time_precise();
-  for (auto it = scheduled_screenshots_.begin(); it != scheduled_screenshots_.end();) {
-    if (it->time <= now) {
-      pending_screenshots_.push_back(it->file);
-      it = scheduled_screenshots_.erase(it);
-    } else {
-      ++it;
-    }
+  for (; next_screenshot_ < scheduled_screenshots_.size(); ++next_screenshot_) {
+    const ScreenshotRequest& request = scheduled_screenshots_[next_screenshot_];
+    if (request.time > now + kTolerance) break;
+    pending_screenshots_.push_back(request.file);
   }
   if (pending_screenshots_.empty()) return;
   backend_->begin_pass({kScreenTarget, {0, 0, world_->screen_width(), world_->screen_height()}, std::nullopt, false});

@@ -43,7 +43,8 @@ class RenderSystem {
 
   // Writes a PNG of this frame (top row = top of the screen) after its draw.
   void capture_screenshot(std::string path);
-  // Each written once unscaled time reaches its time.
+  // Each written in the first frame whose unscaled time is at or past its
+  // time (replacing any earlier schedule).
   void schedule_screenshots(std::vector<ScreenshotRequest> requests);
   // The camera drawn alone into an offscreen target of the given size.
   CpuImage render_camera_to_image(Camera& camera, int width, int height);
@@ -84,7 +85,8 @@ class RenderSystem {
   std::vector<Camera*> cameras_;
   std::vector<Renderer*> visibility_snapshot_;
   std::vector<std::string> pending_screenshots_;
-  std::vector<ScreenshotRequest> scheduled_screenshots_;
+  std::vector<ScreenshotRequest> scheduled_screenshots_;  // by time
+  std::size_t next_screenshot_ = 0;
 };
 
 }  // namespace engine::render
