@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
   engine::SteadyClock clock;
   engine::RunEnvironment environment;
   environment.clock = &clock;
+  environment.default_audio = engine::AudioBackendKind::kSdl;
   environment.attach = [](engine::Engine& engine, const engine::LaunchOptions& options) {
     return std::make_unique<desktop::GameWindow>(engine, options);
   };

@@ -1,6 +1,6 @@
 #include "registration.hpp"
 
-#include "engine/core/engine_types.hpp"
+#include "engine/engine_types.hpp"
 
 namespace app {
 

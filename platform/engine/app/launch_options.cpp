@@ -109,6 +109,11 @@ std::optional<std::string_view> set_size(LaunchOptions& options, std::string_vie
   return kAccepted;
 }
 
+std::optional<std::string_view> set_audio(LaunchOptions& options, std::string_view value) {
+  options.audio = parse_audio_backend_kind(value);
+  return options.audio ? kAccepted : std::optional<std::string_view>("sdl or null");
+}
+
 std::optional<std::string_view> set_log_scenes(LaunchOptions& options, std::string_view) {
   options.log_scenes = true;
   return kAccepted;
@@ -129,6 +134,7 @@ constexpr std::array kOptions{
     OptionDefinition{"--scene", "NAME", "start in this scene", set_scene},
     OptionDefinition{"--input", "FILE", "play a timed input script", set_input},
     OptionDefinition{"--screenshot", "FILE@T", "write a PNG at T seconds (repeatable)", add_screenshot},
+    OptionDefinition{"--audio", "NAME", "audio output: sdl (the device) or null (none)", set_audio},
     OptionDefinition{"--log-scenes", "", "print 'scene: NAME' on every active-scene change", set_log_scenes},
     OptionDefinition{"--fail-on-error", "", "exit 1 when an error or exception was logged",
                      set_fail_on_error},

@@ -9,6 +9,7 @@
 
 #include "engine/app/parse_result.hpp"
 #include "engine/app/platform.hpp"
+#include "engine/audio/audio_backend_choice.hpp"
 
 namespace engine {
 
@@ -31,6 +32,7 @@ struct LaunchOptions {
   std::optional<std::string> scene;     // start scene instead of the boot switch
   std::optional<std::string> input_file;
   std::vector<ScreenshotRequest> screenshots;
+  std::optional<AudioBackendKind> audio;  // unset: the program's default (game sdl, headless null)
   bool log_scenes = false;
   bool fail_on_error = false;
   int window_width = 1280;  // window only

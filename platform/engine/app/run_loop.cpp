@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "engine/app/desktop_facts.hpp"
+#include "engine/audio/audio_system.hpp"
 #include "engine/scenes/scene_manager.hpp"
 
 namespace engine {
@@ -34,6 +35,7 @@ RunLoop::RunLoop(LaunchOptions options, std::vector<ScriptedInput> input, RunEnv
   Logger::instance().listeners().add(error_listener_);
   configure_facts_for_desktop(engine_.facts(), options_);
   engine_.random().seed(options_.seed.value_or(static_cast<std::uint64_t>(engine_.wall_clock().now_unix_ms())));
+  engine_.audio().set_backend(make_audio_backend(options_.audio.value_or(environment_.default_audio)));
   if (environment_.attach) attachment_ = environment_.attach(engine_, options_);
   register_hooks();
 }

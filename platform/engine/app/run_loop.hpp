@@ -36,6 +36,7 @@ struct RunEnvironment {
   std::function<std::unique_ptr<Attachment>(Engine&, const LaunchOptions&)> attach;
   ScriptedInputSink input_sink;
   std::ostream* out = nullptr;  // --log-scenes lines; null is stdout
+  AudioBackendKind default_audio = AudioBackendKind::kNull;  // without --audio
 };
 
 // The frame loop shared by `game` and `game_headless`: one engine configured

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/audio/audio_system.hpp"
 #include "engine/core/errors.hpp"
 #include "engine/core/failure_boundary.hpp"
 #include "engine/core/main_thread.hpp"
+#include "engine/data/scene_file_loader.hpp"
 #include "engine/io/file_system.hpp"
 #include "engine/log/log.hpp"
 #include "engine/prefs/preference_store.hpp"
@@ -39,6 +41,7 @@ void move_within(std::vector<Item*>& list, Item* item, int index) {
 
 Engine::Engine(EngineConfig config)
     : config_(std::move(config)),
+      audio_(std::make_unique<AudioSystem>(hooks_, time_)),
       wall_clock_(std::make_unique<SystemWallClock>()),
       time_zone_(std::make_unique<SystemTimeZone>()) {
   previous_current_ = g_current;
@@ -51,6 +54,7 @@ Engine::Engine(EngineConfig config)
   loaded_scenes_.push_back(active_scene_);
   resources_ = std::make_unique<Resources>(*this, config_.asset_root);
   scenes_ = std::make_unique<SceneManager>(*this);
+  scenes_->set_content_loader(std::make_shared<SceneFileLoader>(*resources_));
   add_quit_hook([this] {
     if (prefs_) prefs_->save();
   });
@@ -387,7 +391,9 @@ void Engine::run_for(double seconds, double dt) {
 void Engine::run_frame(double dt) {
   // (1) time; frame boundary of the main-thread queue.
   time_.begin_frame(dt);
+  hooks_.run(FramePhase::AfterTime);
   main_thread_queue_.begin_frame();
+  hooks_.run(FramePhase::FrameStart);
   // (2) input sampling and OS events.
   hooks_.run(FramePhase::InputSampling);
   // (3) fixed steps on scaled time.

@@ -25,6 +25,7 @@
 
 namespace engine {
 
+class AudioSystem;
 class PreferenceStore;
 class Resources;
 class SceneManager;
@@ -109,6 +110,8 @@ class Engine {
   RoutineScheduler& routines() { return routines_; }
   NamedTimers& timers() { return timers_; }
   FrameHooks& hooks() { return hooks_; }
+  // Clips playing through sources, the listener and the output backend.
+  AudioSystem& audio() { return *audio_; }
   MainThreadQueue& main_thread_queue() { return main_thread_queue_; }
   // Early slot of step 5: subscribers in subscription order, before the Start pass.
   Event<>& early_slot() { return early_slot_; }
@@ -180,6 +183,7 @@ class Engine {
   RoutineScheduler routines_{time_};
   NamedTimers timers_{time_};
   FrameHooks hooks_;
+  std::unique_ptr<AudioSystem> audio_;  // after hooks_: it removes its hook when it goes
   MainThreadQueue main_thread_queue_;
   Event<> early_slot_;
   Event<Scene, Scene> active_scene_changed_;

@@ -13,13 +13,8 @@ std::string with_parameter(const std::string& message, const std::string& param_
 
 }  // namespace
 
-ArgumentNullError::ArgumentNullError(std::string param_name, const std::string& message)
-    : ArgumentError("ArgumentNullError", with_parameter(message, param_name)),
-      param_name_(std::move(param_name)) {}
-
-ArgumentOutOfRangeError::ArgumentOutOfRangeError(std::string param_name, const std::string& message)
-    : ArgumentError("ArgumentOutOfRangeError", with_parameter(message, param_name)),
-      param_name_(std::move(param_name)) {}
+ParameterError::ParameterError(std::string_view type_name, std::string param_name, const std::string& message)
+    : ArgumentError(type_name, with_parameter(message, param_name)), param_name_(std::move(param_name)) {}
 
 std::string exception_type_name(const std::exception& error) {
   if (const auto* engine_error = dynamic_cast<const EngineError*>(&error)) {

@@ -38,22 +38,27 @@ ENGINE_DECLARE_ERROR(NotSupportedError, EngineError)
 #undef ENGINE_DECLARE_ERROR
 
 // Argument errors that name the offending parameter.
-class ArgumentNullError : public ArgumentError {
+class ParameterError : public ArgumentError {
  public:
-  ArgumentNullError(std::string param_name, const std::string& message);
   const std::string& param_name() const noexcept { return param_name_; }
+
+ protected:
+  ParameterError(std::string_view type_name, std::string param_name, const std::string& message);
 
  private:
   std::string param_name_;
 };
 
-class ArgumentOutOfRangeError : public ArgumentError {
+class ArgumentNullError : public ParameterError {
  public:
-  ArgumentOutOfRangeError(std::string param_name, const std::string& message);
-  const std::string& param_name() const noexcept { return param_name_; }
+  ArgumentNullError(std::string param_name, const std::string& message)
+      : ParameterError("ArgumentNullError", std::move(param_name), message) {}
+};
 
- private:
-  std::string param_name_;
+class ArgumentOutOfRangeError : public ParameterError {
+ public:
+  ArgumentOutOfRangeError(std::string param_name, const std::string& message)
+      : ParameterError("ArgumentOutOfRangeError", std::move(param_name), message) {}
 };
 
 // Type name of an exception for logs: the engine's own name for engine errors,

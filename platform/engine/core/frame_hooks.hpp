@@ -10,6 +10,8 @@ namespace engine {
 // Points of the frame where platform modules plug in (docs/engine.md has the
 // full order). Game code never registers here.
 enum class FramePhase {
+  AfterTime,          // step 1, right after the time update
+  FrameStart,         // step 1, after the clocks and the main-thread queue boundary
   InputSampling,      // step 2
   PhysicsStep,        // inside each fixed step, after physics-step callbacks
   ContactCallbacks,   // inside each fixed step, after the physics step

@@ -47,6 +47,7 @@ class Time {
   float real_time_since_startup() const;
   float delta_time() const { return static_cast<float>(in_fixed_step_ ? fixed_delta_time_ : delta_time_); }
   float unscaled_delta_time() const { return static_cast<float>(unscaled_delta_time_); }
+  double unscaled_delta_time_precise() const { return unscaled_delta_time_; }
   float fixed_delta_time() const { return static_cast<float>(fixed_delta_time_); }
   void set_fixed_delta_time(double seconds) { fixed_delta_time_ = seconds; }
   float fixed_time() const { return static_cast<float>(fixed_time_); }

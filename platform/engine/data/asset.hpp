@@ -18,7 +18,8 @@ class Asset {
   virtual ~Asset() = default;
   const std::string& name() const { return name_; }
   void set_name(std::string name) { name_ = std::move(name); }
-  // Resource path without suffix, "/"-separated ("Sounds/NonLanguage/click").
+  // Path under the asset root without suffix, "/"-separated, as authored
+  // references spell it ("Resources/Sounds/NonLanguage/click").
   const std::string& path() const { return path_; }
   void set_path(std::string path) { path_ = std::move(path); }
 

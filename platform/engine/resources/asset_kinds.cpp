@@ -6,7 +6,7 @@
 #include "engine/assets/png_codec.hpp"
 #include "engine/assets/text_asset.hpp"
 #include "engine/io/file_system.hpp"
-#include "engine/resources/audio_clip_asset.hpp"
+#include "engine/audio/audio_clip.hpp"
 #include "engine/resources/font_asset.hpp"
 #include "engine/resources/sprite_asset.hpp"
 #include "engine/resources/sprite_import.hpp"
@@ -53,10 +53,7 @@ std::shared_ptr<Asset> load_sprite(const AssetFile& file, std::string* error) {
 
 std::shared_ptr<Asset> load_audio(const AssetFile& file, std::string* error) {
   const AudioFormat format = detect_audio_format(file.path, file.bytes);
-  const auto info = read_audio_info(file.bytes, format, error);
-  if (!info) return nullptr;
-  return std::make_shared<AudioClipAsset>(*info, format,
-                                          std::make_shared<const std::vector<std::uint8_t>>(file.bytes));
+  return AudioClip::from_bytes(file.name, file.bytes, format, error);
 }
 
 // TrueType ("\0\1\0\0", "true") and OpenType ("OTTO") outlines.

@@ -16,6 +16,7 @@ namespace {
 
 constexpr std::string_view kResourcesFolder = "Resources/";
 constexpr std::string_view kBuiltinFontFile = "Fonts/DejaVuSans.ttf";
+constexpr std::string_view kBuiltinBoldFontFile = "Fonts/DejaVuSans-Bold.ttf";
 
 std::string default_asset_root() {
   std::error_code error;
@@ -52,12 +53,10 @@ bool Resources::is_loadable(std::string_view file_name) const {
   return loaders_.find_by_suffix(file_name) || (kind && kind->load);
 }
 
-// Resources are named by their path inside the resources folder; other
-// assets by their path under the asset root.
+// An asset is named by its path under the asset root without suffix, the
+// spelling authored references use, so a dumped reference resolves again.
 std::string Resources::asset_path_of(std::string_view relative_path) const {
-  std::string_view path = relative_path;
-  if (path.starts_with(kResourcesFolder)) path.remove_prefix(kResourcesFolder.size());
-  const auto [folder, file] = split_folder(path);
+  const auto [folder, file] = split_folder(relative_path);
   return fs::join(folder, stem_of(file));
 }
 
@@ -66,9 +65,9 @@ std::shared_ptr<Asset> Resources::load(std::string_view path) {
   return found.empty() ? nullptr : found.front();
 }
 
-std::shared_ptr<FontAsset> Resources::builtin_font(std::string_view name) {
+std::shared_ptr<FontAsset> Resources::builtin_font(std::string_view name, bool bold) {
   if (name != "Arial.ttf" && name != "LegacyRuntime.ttf") return nullptr;
-  return std::dynamic_pointer_cast<FontAsset>(load_file(kBuiltinFontFile));
+  return std::dynamic_pointer_cast<FontAsset>(load_file(bold ? kBuiltinBoldFontFile : kBuiltinFontFile));
 }
 
 std::shared_ptr<Asset> Resources::resolve(std::string_view path, std::type_index type) {

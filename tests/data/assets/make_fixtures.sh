@@ -5,6 +5,7 @@
 #                        red, green / blue, white / black, transparent grey (128,128,128,0)
 #   tone.ogg             0.25 s (5512 frames) of a 440 Hz sine at 22050 Hz, stereo:
 #                        left peak 0.8, right peak 0.4
+#   tone_mono.ogg        0.1 s (1600 frames) of a 660 Hz sine at 16000 Hz, mono, peak 0.5
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 
@@ -23,15 +24,21 @@ PY
 
 wav=$(mktemp --suffix=.wav)
 trap 'rm -f "$wav"' EXIT
-python3 - "$wav" <<'PY'
+# sine_ogg OUT RATE FRAMES HZ PEAK...: one channel per peak.
+sine_ogg() {
+  python3 - "$wav" "${@:2}" <<'PY'
 import math, struct, sys, wave
-rate, frames = 22050, 5512
+rate, frames, hz = int(sys.argv[2]), int(sys.argv[3]), float(sys.argv[4])
+peaks = [float(p) for p in sys.argv[5:]]
 with wave.open(sys.argv[1], "wb") as out:
-    out.setnchannels(2)
+    out.setnchannels(len(peaks))
     out.setsampwidth(2)
     out.setframerate(rate)
     for i in range(frames):
-        s = math.sin(2 * math.pi * 440 * i / rate)
-        out.writeframes(struct.pack("<hh", int(s * 0.8 * 32767), int(s * 0.4 * 32767)))
+        s = math.sin(2 * math.pi * hz * i / rate)
+        out.writeframes(b"".join(struct.pack("<h", int(s * p * 32767)) for p in peaks))
 PY
-oggenc --quiet --quality 0 --discard-comments -o tone.ogg "$wav"
+  oggenc --quiet --quality 0 --discard-comments -o "$1" "$wav"
+}
+sine_ogg tone.ogg 22050 5512 440 0.8 0.4
+sine_ogg tone_mono.ogg 16000 1600 660 0.5

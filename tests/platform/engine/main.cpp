@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/engine_types.hpp"
+#include "engine/engine_types.hpp"
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);

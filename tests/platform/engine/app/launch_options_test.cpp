@@ -17,7 +17,7 @@ TEST(LaunchOptions, DefaultsWithoutArguments) {
   const LaunchOptions& options = *result.value;
   EXPECT_EQ(options.profile, Platform::Android);
   EXPECT_FALSE(options.frames || options.seconds || options.dt || options.seed || options.data_dir);
-  EXPECT_FALSE(options.scene || options.input_file || options.log_scenes || options.fail_on_error);
+  EXPECT_FALSE(options.scene || options.input_file || options.audio || options.log_scenes || options.fail_on_error);
   EXPECT_TRUE(options.screenshots.empty());
   EXPECT_EQ(options.window_width, 1280);
   EXPECT_EQ(options.window_height, 720);
@@ -34,6 +34,7 @@ TEST(LaunchOptions, ParsesEveryOption) {
                        "--input",      "taps.txt",
                        "--screenshot", "a@1.5",
                        "--screenshot", "mail@home.png@0",
+                       "--audio",      "null",
                        "--log-scenes", "--fail-on-error",
                        "--size",       "800x600"});
   ASSERT_TRUE(result) << result.error;
@@ -47,6 +48,7 @@ TEST(LaunchOptions, ParsesEveryOption) {
   EXPECT_EQ(options.scene, "Menu");
   EXPECT_EQ(options.input_file, "taps.txt");
   EXPECT_EQ(options.screenshots, (std::vector<ScreenshotRequest>{{"a", 1.5}, {"mail@home.png", 0.0}}));
+  EXPECT_EQ(options.audio, AudioBackendKind::kNull);
   EXPECT_TRUE(options.log_scenes);
   EXPECT_TRUE(options.fail_on_error);
   EXPECT_EQ(options.window_width, 800);
@@ -83,6 +85,7 @@ TEST(LaunchOptions, RejectsInvalidInput) {
       {{"--screenshot", "shot.png"}, "--screenshot"},
       {{"--screenshot", "@2"}, "--screenshot"},
       {{"--screenshot", "shot.png@-1"}, "--screenshot"},
+      {{"--audio", "alsa"}, "--audio: expected sdl or null"},
       {{"--size", "800"}, "--size"},
       {{"--size", "0x600"}, "--size"},
       {{"--size", "800x"}, "--size"},
@@ -100,7 +103,7 @@ TEST(LaunchOptions, UsageListsEveryOption) {
   EXPECT_TRUE(usage.starts_with("usage: game [options]\n"));
   for (std::string_view option :
        {"--frames N", "--seconds S", "--dt S", "--profile NAME", "--seed N", "--data-dir DIR", "--scene NAME",
-        "--input FILE", "--screenshot FILE@T", "--log-scenes", "--fail-on-error", "--size WxH"}) {
+        "--input FILE", "--screenshot FILE@T", "--audio NAME", "--log-scenes", "--fail-on-error", "--size WxH"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
 }

@@ -6,7 +6,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/io/file_system.hpp"
 #include "engine/log/log_capture.hpp"
-#include "engine/resources/audio_clip_asset.hpp"
+#include "engine/audio/audio_clip.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/resources/sprite_asset.hpp"
 #include "engine/resources/text_asset.hpp"
@@ -96,10 +96,10 @@ TEST_F(ResourcesTest, LoadGivesTheAssetOrNothingAndLogsOnlyBrokenFiles) {
     std::size_t errors;
   };
   const Case cases[] = {
-      {"found", [](Resources& r) { return r.load<TextAsset>("Texts/hello"); }, "Texts/hello", 0},
-      {"untyped", [](Resources& r) { return r.load("Texts/hello"); }, "Texts/hello", 0},
-      {"in a subfolder", [](Resources& r) { return r.load<TextAsset>("Texts/Nested/deep"); }, "Texts/Nested/deep", 0},
-      {"case kept", [](Resources& r) { return r.load<TextAsset>("Texts/Hello"); }, "Texts/Hello", 0},
+      {"found", [](Resources& r) { return r.load<TextAsset>("Texts/hello"); }, "Resources/Texts/hello", 0},
+      {"untyped", [](Resources& r) { return r.load("Texts/hello"); }, "Resources/Texts/hello", 0},
+      {"in a subfolder", [](Resources& r) { return r.load<TextAsset>("Texts/Nested/deep"); }, "Resources/Texts/Nested/deep", 0},
+      {"case kept", [](Resources& r) { return r.load<TextAsset>("Texts/Hello"); }, "Resources/Texts/Hello", 0},
       {"case-sensitive", [](Resources& r) { return r.load<TextAsset>("texts/hello"); }, nullptr, 0},
       {"missing", [](Resources& r) { return r.load<TextAsset>("Texts/missing"); }, nullptr, 0},
       {"missing folder", [](Resources& r) { return r.load("Nowhere/x"); }, nullptr, 0},
@@ -114,6 +114,8 @@ TEST_F(ResourcesTest, LoadGivesTheAssetOrNothingAndLogsOnlyBrokenFiles) {
     if (c.found) {
       ASSERT_NE(asset, nullptr);
       EXPECT_EQ(asset->path(), c.found);
+      // The path is what an authored reference writes, so it resolves back.
+      EXPECT_EQ(resources_.resolve(asset->path(), typeid(*asset)), asset);
     } else {
       EXPECT_EQ(asset, nullptr);
     }
@@ -150,17 +152,16 @@ TEST_F(ResourcesTest, TextDropsALeadingByteOrderMarkButKeepsTheBytes) {
 }
 
 TEST_F(ResourcesTest, ClipsOfAFolderWithNamesAndLengths) {
-  const auto clips = resources_.load_all<AudioClipAsset>("Sounds");
+  const auto clips = resources_.load_all<AudioClip>("Sounds");
   ASSERT_EQ(names_of(clips), (std::vector<std::string>{"Click", "tone"}));
-  EXPECT_DOUBLE_EQ(clips[0]->length_seconds(), 0.5);
-  EXPECT_EQ(clips[0]->info().frequency, 8000);
-  EXPECT_EQ(clips[0]->info().channels, 1);
-  EXPECT_EQ(clips[1]->info().sample_count, 5512);
-  EXPECT_NEAR(clips[1]->length_seconds(), 5512.0 / 22050.0, 1e-9);
-  EXPECT_EQ(clips[1]->info().channels, 2);
-  const auto decoded = clips[0]->decode();
-  ASSERT_TRUE(decoded);
-  EXPECT_EQ(decoded->samples.size(), 4000u);
+  EXPECT_DOUBLE_EQ(clips[0]->length(), 0.5);
+  EXPECT_EQ(clips[0]->frequency(), 8000);
+  EXPECT_EQ(clips[0]->channels(), 1);
+  EXPECT_EQ(clips[1]->samples(), 5512);
+  EXPECT_NEAR(clips[1]->length(), 5512.0 / 22050.0, 1e-9);
+  EXPECT_EQ(clips[1]->channels(), 2);
+  clips[0]->preload();
+  ASSERT_TRUE(clips[0]->is_loaded());
 }
 
 TEST_F(ResourcesTest, SpriteDefaultsAndImportSettings) {

@@ -2,7 +2,8 @@
 
 namespace engine {
 
-// Registers the engine's own component types with the type registry. The app
+// Registers the component types of every engine module (each module's own
+// registration function) with the type and field registries. The app
 // and every test main call it once, before any engine is created.
 void register_engine_types();
 

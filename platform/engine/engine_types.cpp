@@ -1,5 +1,6 @@
-#include "engine/core/engine_types.hpp"
+#include "engine/engine_types.hpp"
 
+#include "engine/audio/audio_types.hpp"
 #include "engine/core/registration.hpp"
 #include "engine/core/transform.hpp"
 
@@ -7,6 +8,7 @@ namespace engine {
 
 void register_engine_types() {
   register_component<Transform>({.short_name = "Transform", .full_name = "Engine.Transform", .module = "engine"});
+  register_audio_types();
 }
 
 }  // namespace engine

@@ -1,0 +1,81 @@
+#include "engine/web/transfer.hpp"
+
+#include <fmt/format.h>
+
+namespace engine::web {
+
+Transfer::Transfer(std::string url, WebRequestOptions options, std::shared_ptr<ChangeSignal> signal)
+    : url_(std::move(url)), options_(std::move(options)), signal_(std::move(signal)) {}
+
+void Transfer::begin_response(int code, std::string_view status_line) {
+  {
+    const std::lock_guard lock(mutex_);
+    if (ended()) return;
+    state_.response_code = code;
+    state_.status_line = status_line;
+    state_.headers.clear();
+  }
+  changed();
+}
+
+void Transfer::add_header(std::string_view name, std::string_view value) {
+  {
+    const std::lock_guard lock(mutex_);
+    if (ended()) return;
+    state_.headers.emplace_back(name, value);
+  }
+  changed();
+}
+
+bool Transfer::append_body(std::span<const std::uint8_t> bytes) {
+  bool accepted = true;
+  {
+    const std::lock_guard lock(mutex_);
+    if (ended()) return false;
+    if (body_.size() + bytes.size() > options_.body_cap) {
+      state_.stage = TransferStage::Failed;
+      state_.error = fmt::format("Body larger than the limit of {} bytes", options_.body_cap);
+      accepted = false;
+    } else {
+      body_.insert(body_.end(), bytes.begin(), bytes.end());
+      state_.received_bytes += bytes.size();
+    }
+  }
+  changed();
+  return accepted;
+}
+
+void Transfer::finish() {
+  {
+    const std::lock_guard lock(mutex_);
+    if (ended()) return;
+    state_.stage = TransferStage::Finished;
+  }
+  changed();
+}
+
+void Transfer::fail(std::string_view error) {
+  {
+    const std::lock_guard lock(mutex_);
+    if (ended()) return;
+    state_.stage = TransferStage::Failed;
+    state_.error = error;
+  }
+  changed();
+}
+
+TransferSnapshot Transfer::snapshot() const {
+  const std::lock_guard lock(mutex_);
+  return state_;
+}
+
+std::vector<std::uint8_t> Transfer::take_body() {
+  const std::lock_guard lock(mutex_);
+  return std::move(body_);
+}
+
+void Transfer::changed() {
+  if (signal_) signal_->notify();
+}
+
+}  // namespace engine::web

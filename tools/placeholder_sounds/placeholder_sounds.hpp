@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/audio/audio_clip.hpp"
+
+// Placeholder sounds of realistic lengths for clips that are not made yet.
+namespace placeholder_sounds {
+
+enum class Body { kQuietTone, kSilence };
+
+// A name (a path below the output folder, without suffix) and a length in seconds.
+using LengthTable = std::vector<std::pair<std::string, double>>;
+
+// Reads a flat JSON object of names to non-negative seconds:
+// { "qz-1": 2.4, "Quiz/intro": 10 }. Nothing, with the reason, when it is not one.
+std::optional<LengthTable> parse_length_table(std::string_view json, std::string* error);
+
+// round(seconds x 44 100) mono frames: the body, with a short click at the start and the end.
+std::shared_ptr<engine::AudioClip> make_placeholder(const std::string& name, double seconds, Body body);
+
+// Writes <folder>/<name>.wav per entry, creating sub-folders; false at the first failure (logged).
+bool write_placeholders(const LengthTable& table, const std::string& folder, Body body);
+
+}  // namespace placeholder_sounds
