@@ -1,20 +1,18 @@
-#include <optional>
+#include <memory>
 
 #include "engine/app/run_loop.hpp"
+#include "game_window.hpp"
 #include "registration.hpp"
-#include "sdl_window.hpp"
 
 // The desktop game: a window on the real clock, with the shared run loop.
 int main(int argc, char** argv) {
   app::register_modules();
   engine::SteadyClock clock;
-  std::optional<desktop::SdlWindow> window;
   engine::RunEnvironment environment;
   environment.clock = &clock;
   environment.default_audio = engine::AudioBackendKind::kSdl;
-  environment.attach = [&](engine::Engine& engine, const engine::LaunchOptions& options) {
-    window.emplace().open(engine, options);
+  environment.attach = [](engine::Engine& engine, const engine::LaunchOptions& options) {
+    return std::make_unique<desktop::GameWindow>(engine, options);
   };
-  environment.after_frame = [&] { window->wait_for_next_frame(); };
   return engine::run_main(argc, argv, std::move(environment));
 }

@@ -1,8 +1,34 @@
+#include <memory>
+
 #include "engine/app/run_loop.hpp"
+#include "engine/render/null_backend.hpp"
+#include "engine/render/render_system.hpp"
 #include "registration.hpp"
+
+namespace {
+
+// The render step over the null backend, so headless frames prepare and draw
+// as the window's do; it rasterizes only when screenshots are requested.
+class HeadlessRendering final : public engine::Attachment {
+ public:
+  HeadlessRendering(engine::Engine& engine, const engine::LaunchOptions& options)
+      : render_(engine, std::make_shared<engine::render::NullBackend>(
+                            engine::render::NullBackend::Options{.rasterize = !options.screenshots.empty()})) {
+    render_.schedule_screenshots(options.screenshots);
+  }
+
+ private:
+  engine::render::RenderSystem render_;
+};
+
+}  // namespace
 
 // The frame loop with a fixed dt and no sleeping, for shells and CI.
 int main(int argc, char** argv) {
   app::register_modules();
-  return engine::run_main(argc, argv);
+  engine::RunEnvironment environment;
+  environment.attach = [](engine::Engine& engine, const engine::LaunchOptions& options) {
+    return std::make_unique<HeadlessRendering>(engine, options);
+  };
+  return engine::run_main(argc, argv, std::move(environment));
 }

@@ -1,8 +1,5 @@
 #include "engine/app/run_loop.hpp"
 
-#include <fmt/format.h>
-
-#include <algorithm>
 #include <filesystem>
 #include <iostream>
 
@@ -36,22 +33,18 @@ RunLoop::RunLoop(LaunchOptions options, std::vector<ScriptedInput> input, RunEnv
       input_(std::move(input)),
       error_listener_([this](const LogRecord& record) { error_logged_ |= is_error_level(record.level); }) {
   Logger::instance().listeners().add(error_listener_);
-  std::stable_sort(options_.screenshots.begin(), options_.screenshots.end(),
-                   [](const auto& a, const auto& b) { return a.time < b.time; });
   configure_facts_for_desktop(engine_.facts(), options_);
   engine_.random().seed(options_.seed.value_or(static_cast<std::uint64_t>(engine_.wall_clock().now_unix_ms())));
   engine_.audio().set_backend(make_audio_backend(options_.audio.value_or(environment_.default_audio)));
-  if (environment_.attach) environment_.attach(engine_, options_);
+  if (environment_.attach) attachment_ = environment_.attach(engine_, options_);
   register_hooks();
 }
 
 RunLoop::~RunLoop() { Logger::instance().listeners().remove(error_listener_); }
 
-// After the executable's own hooks, so scripted input follows the OS events
-// and screenshots follow the frame's drawing.
+// After the attachment's hooks, so scripted input follows the OS events.
 void RunLoop::register_hooks() {
   engine_.hooks().add(FramePhase::InputSampling, [this] { sample_input(); });
-  engine_.hooks().add(FramePhase::Render, [this] { take_screenshots(); });
   engine_.hooks().add(FramePhase::SceneActivation, [this] { quit_at_limit(); });
 }
 
@@ -60,19 +53,6 @@ void RunLoop::sample_input() {
   for (const ScriptedInput& event : input_.take_due(engine_.time().unscaled_time_precise())) {
     ++delivered_input_;
     if (environment_.input_sink) environment_.input_sink(event);
-  }
-}
-
-void RunLoop::take_screenshots() {
-  const double now = engine_.time().unscaled_time_precise();
-  for (; next_screenshot_ < options_.screenshots.size(); ++next_screenshot_) {
-    const ScreenshotRequest& request = options_.screenshots[next_screenshot_];
-    if (request.time > now + 1e-9) break;
-    if (environment_.screenshot_writer) {
-      environment_.screenshot_writer(request);
-    } else {
-      log_warning(fmt::format("Screenshot '{}' skipped: nothing renders frames yet", request.file));
-    }
   }
 }
 
@@ -96,7 +76,7 @@ int RunLoop::run() {
     engine_.active_scene_changed().add([this](const Scene&, const Scene& next) { print_scene(next); });
   }
   while (engine_.step()) {
-    if (environment_.after_frame) environment_.after_frame();
+    if (attachment_) attachment_->after_frame();
   }
   Logger::instance().deliver_pending();
   return options_.fail_on_error && error_logged_ ? 1 : 0;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <vector>
 
 #include "engine/app/input_script.hpp"
@@ -16,19 +17,24 @@ namespace engine {
 // Receives the scripted input events that fall due, at input sampling. The
 // input layer replaces the default, which drops them.
 using ScriptedInputSink = std::function<void(const ScriptedInput&)>;
-// Writes the PNG of a screenshot request that fell due, after the render phase.
-using ScreenshotWriter = std::function<void(const ScreenshotRequest&)>;
+// What an executable attaches to its engine: the window, the render step and
+// the screenshots of the launch options. The loop owns it and destroys it
+// before the engine.
+class Attachment {
+ public:
+  virtual ~Attachment() = default;
+  // After every frame (the window's frame cap).
+  virtual void after_frame() {}
+};
 
-// What an executable adds to the shared loop. The defaults make the headless
-// loop: fixed dt, no sleeping, no window.
+// What an executable adds to the shared loop. The defaults make a bare loop:
+// fixed dt, no sleeping, nothing attached.
 struct RunEnvironment {
   const Clock* clock = nullptr;  // real time; null steps by the options' dt
   // Once, after the facts are configured and before the first frame: the
-  // window opens here and registers its frame hooks.
-  std::function<void(Engine&, const LaunchOptions&)> attach;
-  std::function<void()> after_frame;  // the window's frame cap
+  // window opens and the renderer installs its frame hooks here.
+  std::function<std::unique_ptr<Attachment>(Engine&, const LaunchOptions&)> attach;
   ScriptedInputSink input_sink;
-  ScreenshotWriter screenshot_writer;
   std::ostream* out = nullptr;  // --log-scenes lines; null is stdout
   AudioBackendKind default_audio = AudioBackendKind::kNull;  // without --audio
 };
@@ -59,18 +65,17 @@ class RunLoop {
  private:
   void register_hooks();
   void sample_input();
-  void take_screenshots();
   void quit_at_limit();
   void print_scene(const Scene& scene);
 
   LaunchOptions options_;
   RunEnvironment environment_;
   Engine engine_;
+  std::unique_ptr<Attachment> attachment_;  // declared after the engine: destroyed first
   ScriptedInputPlayer input_;
   QuitSignals signals_;
   Delegate<void(const LogRecord&)> error_listener_;
   std::size_t delivered_input_ = 0;
-  std::size_t next_screenshot_ = 0;
   bool error_logged_ = false;
 };
 

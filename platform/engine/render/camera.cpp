@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/transform.hpp"
+#include "engine/render/camera_view.hpp"
 #include "engine/render/render_world.hpp"
 
 namespace engine {
@@ -40,9 +41,7 @@ float Camera::aspect() const {
   return pixels.height > 0 ? static_cast<float>(pixels.width) / static_cast<float>(pixels.height) : 1.0f;
 }
 
-Vector3 Camera::to_camera_space(Vector3 world) const {
-  return transform().rotation().inverse() * (world - transform().position());
-}
+Vector3 Camera::to_camera_space(Vector3 world) const { return render::CameraView(*this).to_camera_space(world); }
 
 Vector3 Camera::from_camera_space(Vector3 local) const {
   return transform().position() + transform().rotation() * local;
@@ -95,18 +94,6 @@ Matrix4x4 Camera::view_projection() const {
          mirror_z * view;
 }
 
-bool Camera::sees(const Bounds& world_bounds) const {
-  const Vector3 min = world_bounds.min();
-  const Vector3 max = world_bounds.max();
-  Bounds local = Bounds::from_min_max(to_camera_space(min), to_camera_space(min));
-  for (int corner = 1; corner < 8; ++corner) {
-    local.encapsulate(to_camera_space({corner & 1 ? max.x : min.x, corner & 2 ? max.y : min.y,
-                                       corner & 4 ? max.z : min.z}));
-  }
-  const float hw = half_width();
-  const Bounds view = Bounds::from_min_max({-hw, -orthographic_size, near_clip_plane},
-                                           {hw, orthographic_size, far_clip_plane});
-  return view.intersects(local);
-}
+bool Camera::sees(const Bounds& world_bounds) const { return render::CameraView(*this).sees(world_bounds); }
 
 }  // namespace engine

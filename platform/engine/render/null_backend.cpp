@@ -40,10 +40,15 @@ void NullBackend::update_texture(TextureHandle texture, const IntRect& rect, con
   if (found == textures_.end() || rect.empty()) return;
   CpuImage& image = found->second.image;
   const std::size_t row_bytes = static_cast<std::size_t>(rect.width) * 4;
-  for (int row = 0; row < rect.height; ++row) {
-    const std::uint8_t* source = pixels + static_cast<std::size_t>(row) * row_length * 4;
-    std::uint8_t* target = image.rgba.data() + (static_cast<std::size_t>(rect.y + row) * image.width + rect.x) * 4;
-    std::copy_n(source, row_bytes, target);
+  std::uint8_t* first = image.rgba.data() + (static_cast<std::size_t>(rect.y) * image.width + rect.x) * 4;
+  if (rect.width == row_length && rect.width == image.width) {
+    // Whole rows on both sides: one block copy.
+    std::copy_n(pixels, row_bytes * rect.height, first);
+  } else {
+    for (int row = 0; row < rect.height; ++row) {
+      std::copy_n(pixels + static_cast<std::size_t>(row) * row_length * 4, row_bytes,
+                  first + static_cast<std::size_t>(row) * image.width * 4);
+    }
   }
   if (options_.record) log_.uploads.push_back({texture, rect, row_bytes * rect.height});
 }

@@ -8,6 +8,7 @@
 #include "engine/io/file_system.hpp"
 #include "engine/log/log.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/camera_view.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/render_world.hpp"
 #include "engine/render/renderer.hpp"
@@ -48,7 +49,9 @@ RenderSystem::~RenderSystem() { engine_->hooks().remove(hook_id_); }
 void RenderSystem::capture_screenshot(std::string path) { pending_screenshots_.push_back(std::move(path)); }
 
 void RenderSystem::schedule_screenshots(std::vector<ScreenshotRequest> requests) {
+  std::stable_sort(requests.begin(), requests.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
   scheduled_screenshots_ = std::move(requests);
+  next_screenshot_ = 0;
 }
 
 void RenderSystem::render_frame() {
@@ -71,14 +74,13 @@ void RenderSystem::render_frame() {
 }
 
 void RenderSystem::write_due_screenshots() {
+  // Times summed from frame dts may land a hair below the requested one.
+  constexpr double kTolerance = 1e-9;
   const double now = engine_->time().unscaled_time_precise();
-  for (auto it = scheduled_screenshots_.begin(); it != scheduled_screenshots_.end();) {
-    if (it->time <= now) {
-      pending_screenshots_.push_back(it->file);
-      it = scheduled_screenshots_.erase(it);
-    } else {
-      ++it;
-    }
+  for (; next_screenshot_ < scheduled_screenshots_.size(); ++next_screenshot_) {
+    const ScreenshotRequest& request = scheduled_screenshots_[next_screenshot_];
+    if (request.time > now + kTolerance) break;
+    pending_screenshots_.push_back(request.file);
   }
   if (pending_screenshots_.empty()) return;
   backend_->begin_pass({kScreenTarget, {0, 0, world_->screen_width(), world_->screen_height()}, std::nullopt, false});
@@ -87,40 +89,73 @@ void RenderSystem::write_due_screenshots() {
   pending_screenshots_.clear();
 }
 
+void RenderSystem::start_render_pass() {
+  pass_ = world_->begin_render_pass();
+  views_.clear();
+  for (const Camera* camera : world_->cameras()) {
+    if (camera->is_active_and_enabled()) views_.emplace_back(*camera);
+  }
+}
+
+const Bounds& RenderSystem::pass_bounds(Renderer& renderer) const {
+  if (renderer.geometry_pass_ != pass_) {
+    renderer.pass_bounds_ = renderer.prepare_geometry();
+    renderer.geometry_pass_ = pass_;
+  }
+  return renderer.pass_bounds_;
+}
+
+// Renderer::is_visible() over the pass's geometry and camera views.
+bool RenderSystem::is_visible_in_pass(Renderer& renderer) const {
+  if (!renderer.is_active_and_enabled() || !renderer.has_content()) return false;
+  const Bounds& bounds = pass_bounds(renderer);
+  const int layer = renderer.object().layer();
+  return std::any_of(views_.begin(), views_.end(),
+                     [&](const CameraView& view) { return !view.culls_layer(layer) && view.sees(bounds); });
+}
+
 void RenderSystem::send_visibility_callbacks() {
+  start_render_pass();
   visibility_snapshot_.assign(world_->renderers().begin(), world_->renderers().end());
   for (Renderer* renderer : visibility_snapshot_) {
     if (renderer->is_destroyed() || renderer->object().is_destroyed()) continue;
-    const bool visible = renderer->is_visible();
+    const bool visible = is_visible_in_pass(*renderer);
     if (visible == renderer->was_visible_) continue;
     renderer->was_visible_ = visible;
+    bool heard = false;
     for (const auto& component : renderer->object().components()) {
       auto* listener = dynamic_cast<VisibilityListener*>(component.get());
       if (listener == nullptr) continue;
+      heard = true;
       guarded_call([&] { visible ? listener->on_became_visible() : listener->on_became_invisible(); });
     }
+    // A listener may move, switch or destroy anything: the renderers after it
+    // are judged on fresh geometry.
+    if (heard) start_render_pass();
   }
 }
 
 void RenderSystem::draw_camera(Camera& camera, TargetHandle target, const IntRect& viewport) {
   const bool clears = camera.clear_flags == Camera::ClearMode::SolidColor;
   backend_->begin_pass({target, viewport, clears ? std::optional(camera.background_color) : std::nullopt, true});
-  collect(camera);
-  find_mask_spans(camera);
-  build_items(camera);
+  const CameraView view(camera);
+  collect(view);
+  find_mask_spans(view);
+  build_items();
   builder_.submit(backend_, camera.view_projection());
 }
 
-void RenderSystem::collect(Camera& camera) {
+void RenderSystem::collect(const CameraView& view) {
   entries_.clear();
   const SortingLayers& layers = world_->sorting_layers();
   for (Renderer* renderer : world_->renderers()) {
     if (!renderer->is_active_and_enabled() || !renderer->has_content()) continue;
-    if (camera.culls_layer(renderer->object().layer())) continue;
-    const Bounds bounds = renderer->bounds();
-    if (!camera.sees(bounds)) continue;
+    if (view.culls_layer(renderer->object().layer())) continue;
+    const Bounds& bounds = pass_bounds(*renderer);
+    if (!view.sees(bounds)) continue;
     entries_.push_back({layers.clamp_id(renderer->sorting_layer_id), renderer->sorting_order,
-                        camera.view_distance(bounds.center), renderer->instance_id(), renderer});
+                        view.distance(bounds.center), renderer->instance_id(),
+                        renderer->effective_mask_interaction(), renderer});
   }
   std::sort(entries_.begin(), entries_.end(), [](const SortEntry& a, const SortEntry& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
@@ -130,15 +165,15 @@ void RenderSystem::collect(Camera& camera) {
   });
 }
 
-void RenderSystem::find_mask_spans(Camera& camera) {
+void RenderSystem::find_mask_spans(const CameraView& view) {
   mask_spans_.clear();
   for (const SpriteMask* mask : world_->masks()) {
-    if (!mask->is_active_and_enabled() || !mask->sprite || camera.culls_layer(mask->object().layer())) continue;
+    if (!mask->is_active_and_enabled() || !mask->sprite || view.culls_layer(mask->object().layer())) continue;
     std::optional<std::size_t> first;
     std::size_t last = 0;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
       const SortEntry& entry = entries_[i];
-      if (entry.renderer->effective_mask_interaction() == MaskInteraction::None) continue;
+      if (entry.mask_interaction == MaskInteraction::None) continue;
       if (!mask->applies_to(entry.layer, entry.order)) continue;
       if (!first) first = i;
       last = i;
@@ -147,7 +182,7 @@ void RenderSystem::find_mask_spans(Camera& camera) {
   }
 }
 
-void RenderSystem::build_items(Camera& /*camera*/) {
+void RenderSystem::build_items() {
   builder_.clear();
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     for (const MaskSpan& span : mask_spans_) {
@@ -156,7 +191,7 @@ void RenderSystem::build_items(Camera& /*camera*/) {
       span.mask->build(builder_);
     }
     const Renderer& renderer = *entries_[i].renderer;
-    builder_.begin_item({&renderer, renderer.kind(), i, 0}, stencil_for(renderer.effective_mask_interaction()));
+    builder_.begin_item({&renderer, renderer.kind(), i, 0}, stencil_for(entries_[i].mask_interaction));
     renderer.build(builder_);
     for (const MaskSpan& span : mask_spans_) {
       if (span.last != i) continue;
@@ -170,6 +205,7 @@ CpuImage RenderSystem::render_camera_to_image(Camera& camera, int width, int hei
   const int saved_width = world_->screen_width();
   const int saved_height = world_->screen_height();
   world_->set_screen_size(width, height);
+  start_render_pass();
   const TargetHandle target = backend_->create_target(width, height);
   draw_camera(camera, target, camera.pixel_rect());
   CpuImage image = backend_->read_pixels({0, 0, width, height});

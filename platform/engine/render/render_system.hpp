@@ -9,7 +9,10 @@
 #include "engine/app/launch_options.hpp"
 #include "engine/core/event.hpp"
 #include "engine/core/frame_hooks.hpp"
+#include "engine/math/bounds.hpp"
 #include "engine/render/batch_builder.hpp"
+#include "engine/render/camera_view.hpp"
+#include "engine/render/mask_interaction.hpp"
 #include "engine/render/render_backend.hpp"
 
 namespace engine {
@@ -43,7 +46,8 @@ class RenderSystem {
 
   // Writes a PNG of this frame (top row = top of the screen) after its draw.
   void capture_screenshot(std::string path);
-  // Each written once unscaled time reaches its time.
+  // Each written in the first frame whose unscaled time is at or past its
+  // time (replacing any earlier schedule).
   void schedule_screenshots(std::vector<ScreenshotRequest> requests);
   // The camera drawn alone into an offscreen target of the given size.
   CpuImage render_camera_to_image(Camera& camera, int width, int height);
@@ -58,6 +62,7 @@ class RenderSystem {
     std::int32_t order;
     float distance;
     std::uint64_t creation;
+    MaskInteraction mask_interaction;
     Renderer* renderer;
   };
   struct MaskSpan {
@@ -65,11 +70,16 @@ class RenderSystem {
     std::size_t last;
     const SpriteMask* mask;
   };
+  // A render pass: renderers prepare their geometry at most once in it,
+  // judged against the enabled cameras' views taken at its start.
+  void start_render_pass();
+  const Bounds& pass_bounds(Renderer& renderer) const;
+  bool is_visible_in_pass(Renderer& renderer) const;
   void send_visibility_callbacks();
   void draw_camera(Camera& camera, TargetHandle target, const IntRect& viewport);
-  void collect(Camera& camera);
-  void find_mask_spans(Camera& camera);
-  void build_items(Camera& camera);
+  void collect(const CameraView& view);
+  void find_mask_spans(const CameraView& view);
+  void build_items();
   void write_due_screenshots();
 
   Engine* engine_;
@@ -82,9 +92,12 @@ class RenderSystem {
   std::vector<SortEntry> entries_;
   std::vector<MaskSpan> mask_spans_;
   std::vector<Camera*> cameras_;
+  std::uint64_t pass_ = 0;
+  std::vector<CameraView> views_;  // of the enabled cameras, for visibility
   std::vector<Renderer*> visibility_snapshot_;
   std::vector<std::string> pending_screenshots_;
-  std::vector<ScreenshotRequest> scheduled_screenshots_;
+  std::vector<ScreenshotRequest> scheduled_screenshots_;  // by time
+  std::size_t next_screenshot_ = 0;
 };
 
 }  // namespace engine::render

@@ -38,6 +38,10 @@ class RenderWorld {
   const std::vector<SpriteMask*>& masks() const { return masks_; }
   const std::vector<ParticleSystem*>& particle_systems() const { return particle_systems_; }
 
+  // Numbers the render passes (a frame's preparation, an offscreen camera
+  // render) so renderers know when their prepared geometry is stale.
+  std::uint64_t begin_render_pass() { return ++render_pass_; }
+
   void add(Camera& camera);
   void remove(Camera& camera);
   void add(Renderer& renderer);
@@ -52,6 +56,7 @@ class RenderWorld {
   SortingLayers sorting_layers_;
   int screen_width_ = 1920;
   int screen_height_ = 1080;
+  std::uint64_t render_pass_ = 0;
   std::vector<Camera*> cameras_;
   std::vector<Renderer*> renderers_;
   std::vector<SpriteMask*> masks_;

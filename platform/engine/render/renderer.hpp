@@ -51,15 +51,22 @@ class Renderer : public Component {
   // bounds inside the view of an enabled camera that draws its layer.
   bool is_visible() const;
 
+  // World bounds from the current state.
   virtual Bounds bounds() const = 0;
   virtual bool has_content() const = 0;
   virtual const char* kind() const = 0;
+  // The sub-meshes, from the geometry of the last prepare_geometry(): the
+  // render system prepares every renderer it draws earlier in the same pass.
   virtual void build(render::BatchBuilder& builder) const = 0;
 
   void awake() override;
   void on_destroy() override;
 
  protected:
+  // Computes what build() will draw and returns its world bounds; once per
+  // renderer per render pass. Renderers whose build() needs nothing cached
+  // keep the default.
+  virtual Bounds prepare_geometry() { return bounds(); }
   // The material's look over a texture (the material's texture wins).
   render::Surface surface(Texture* texture) const;
   RenderWorld& world() const;
@@ -69,6 +76,9 @@ class Renderer : public Component {
   std::shared_ptr<Material> shared_material_;
   bool owns_material_ = false;
   bool was_visible_ = false;
+  // The render pass whose geometry is prepared, and its bounds.
+  std::uint64_t geometry_pass_ = 0;
+  Bounds pass_bounds_;
 };
 
 }  // namespace engine

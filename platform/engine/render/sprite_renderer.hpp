@@ -5,6 +5,7 @@
 #include "engine/math/color.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/sprite.hpp"
+#include "engine/render/sprite_geometry.hpp"
 
 namespace engine {
 
@@ -20,6 +21,14 @@ class SpriteRenderer : public Renderer {
   bool has_content() const override { return sprite != nullptr; }
   const char* kind() const override { return "sprite"; }
   void build(render::BatchBuilder& builder) const override;
+
+ protected:
+  Bounds prepare_geometry() override;
+
+ private:
+  render::SpriteQuad world_quad() const;  // needs a sprite
+
+  render::SpriteQuad quad_;  // as of the last prepare_geometry()
 };
 
 }  // namespace engine

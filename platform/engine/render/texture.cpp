@@ -62,7 +62,7 @@ bool Texture::load_image(std::span<const std::uint8_t> bytes) {
   std::optional<CpuImage> decoded = decode_png(bytes);
   if (!decoded) return false;
   image_ = std::move(*decoded);
-  dirty_x0_ = dirty_x1_ = 0;
+  clear_dirty();
   release_gpu_copy();
   return true;
 }
@@ -145,7 +145,12 @@ void Texture::apply() {
     const std::uint8_t* first = image_.rgba.data() + (static_cast<std::size_t>(rect.y) * image_.width + rect.x) * 4;
     backend->update_texture(handle_, rect, first, image_.width);
   }
-  dirty_x0_ = dirty_x1_ = 0;
+  clear_dirty();
+}
+
+void Texture::clear_dirty() {
+  dirty_x0_ = dirty_y0_ = kCleanLow;
+  dirty_x1_ = dirty_y1_ = kCleanHigh;
 }
 
 std::size_t Texture::count_alpha_above(std::uint8_t threshold) const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
+#include <limits>
 #include <memory>
 #include <span>
 #include <string>
@@ -78,38 +80,43 @@ class Texture : public Asset {
   Texture(CpuImage image, std::string name, bool readable);
   void require_readable() const;
   inline void expand_dirty(int x0, int y0, int x1, int y1);
+  void clear_dirty();
   void release_gpu_copy();
 
   CpuImage image_;
   bool readable_ = true;
   Filter filter_ = Filter::Bilinear;
   Wrap wrap_ = Wrap::Clamp;
-  // Dirty texels since the last apply: [x0, x1) x [y0, y1); empty when x0 >= x1.
-  int dirty_x0_ = 0, dirty_y0_ = 0, dirty_x1_ = 0, dirty_y1_ = 0;
+  // Dirty texels since the last apply: [x0, x1) x [y0, y1). Clean is the
+  // inverted extreme box, which any expansion replaces.
+  static constexpr int kCleanLow = std::numeric_limits<int>::max();
+  static constexpr int kCleanHigh = std::numeric_limits<int>::min();
+  int dirty_x0_ = kCleanLow, dirty_y0_ = kCleanLow, dirty_x1_ = kCleanHigh, dirty_y1_ = kCleanHigh;
   std::weak_ptr<render::RenderBackend> backend_;
   render::TextureHandle handle_ = render::kNoTexture;
 };
 
+// Hot in pixel loops: each edge is stored only when it moves, so a loop
+// writing inside the box reads it without waiting on its own stores.
 inline void Texture::expand_dirty(int x0, int y0, int x1, int y1) {
-  if (dirty_x0_ >= dirty_x1_) {
-    dirty_x0_ = x0, dirty_y0_ = y0, dirty_x1_ = x1, dirty_y1_ = y1;
-    return;
-  }
-  dirty_x0_ = x0 < dirty_x0_ ? x0 : dirty_x0_;
-  dirty_y0_ = y0 < dirty_y0_ ? y0 : dirty_y0_;
-  dirty_x1_ = x1 > dirty_x1_ ? x1 : dirty_x1_;
-  dirty_y1_ = y1 > dirty_y1_ ? y1 : dirty_y1_;
+  if (x0 < dirty_x0_) dirty_x0_ = x0;
+  if (y0 < dirty_y0_) dirty_y0_ = y0;
+  if (x1 > dirty_x1_) dirty_x1_ = x1;
+  if (y1 > dirty_y1_) dirty_y1_ = y1;
 }
 
+// The texel is one 4-byte copy.
 inline void Texture::set_pixel32(int x, int y, Color32 colour) {
+  static_assert(sizeof(Color32) == 4);
   if (!readable_) require_readable();
-  if (x < 0 || y < 0 || x >= image_.width || y >= image_.height) return;
-  std::uint8_t* texel = image_.rgba.data() + (static_cast<std::size_t>(y) * image_.width + x) * 4;
-  texel[0] = colour.r;
-  texel[1] = colour.g;
-  texel[2] = colour.b;
-  texel[3] = colour.a;
+  const int width = image_.width;
+  // Unsigned compares catch negative coordinates too.
+  if (static_cast<unsigned>(x) >= static_cast<unsigned>(width) ||
+      static_cast<unsigned>(y) >= static_cast<unsigned>(image_.height)) {
+    return;
+  }
   expand_dirty(x, y, x + 1, y + 1);
+  std::memcpy(image_.rgba.data() + (static_cast<std::size_t>(y) * width + x) * 4, &colour, 4);
 }
 
 }  // namespace engine

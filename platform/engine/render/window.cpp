@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <thread>
+
 #include "engine/core/engine.hpp"
 #include "engine/core/errors.hpp"
 
@@ -10,7 +12,8 @@ namespace engine::render {
 
 namespace {
 
-constexpr std::uint64_t kFrameMilliseconds = 1000 / 60;
+constexpr auto kFramePeriod =
+    std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(1.0 / 60.0));
 
 void request_context(bool gles) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
@@ -24,6 +27,7 @@ void request_context(bool gles) {
 }  // namespace
 
 Window::Window(const WindowOptions& options) {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw InvalidOperationError(fmt::format("No display for a window: {}", SDL_GetError()));
   }
@@ -53,9 +57,9 @@ Window::Window(const WindowOptions& options) {
     release();
     throw InvalidOperationError(fmt::format("The GL context has {} stencil bits; sprite masks need 8", stencil_bits));
   }
-  vsync_ = SDL_GL_SetSwapInterval(1) == 0;
+  SDL_GL_SetSwapInterval(1);
   SDL_GL_GetDrawableSize(window_, &last_width_, &last_height_);
-  last_swap_ticks_ = SDL_GetTicks64();
+  next_frame_ = std::chrono::steady_clock::now();
 }
 
 Window::~Window() { release(); }
@@ -84,6 +88,14 @@ int Window::drawable_height() const {
   return height;
 }
 
+std::optional<float> Window::display_dpi() const {
+  float dpi = 0;
+  if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &dpi, nullptr, nullptr) != 0 || dpi <= 0) {
+    return std::nullopt;
+  }
+  return dpi;
+}
+
 bool Window::pump_events(Engine& engine) {
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
@@ -100,10 +112,12 @@ bool Window::pump_events(Engine& engine) {
         engine.set_application_focused(false);
         break;
       case SDL_WINDOWEVENT_MINIMIZED:
-        engine.set_application_paused(true);
+      case SDL_WINDOWEVENT_HIDDEN:
+        set_paused(engine, true);
         break;
       case SDL_WINDOWEVENT_RESTORED:
-        engine.set_application_paused(false);
+      case SDL_WINDOWEVENT_SHOWN:
+        set_paused(engine, false);
         break;
       default:
         break;
@@ -117,13 +131,19 @@ bool Window::pump_events(Engine& engine) {
   return resized;
 }
 
-void Window::swap() {
-  SDL_GL_SwapWindow(window_);
-  if (!vsync_) {
-    const std::uint64_t elapsed = SDL_GetTicks64() - last_swap_ticks_;
-    if (elapsed < kFrameMilliseconds) SDL_Delay(static_cast<Uint32>(kFrameMilliseconds - elapsed));
-  }
-  last_swap_ticks_ = SDL_GetTicks64();
+void Window::set_paused(Engine& engine, bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  engine.set_application_paused(paused);
+}
+
+void Window::swap() { SDL_GL_SwapWindow(window_); }
+
+void Window::wait_for_next_frame() {
+  const auto now = std::chrono::steady_clock::now();
+  next_frame_ += kFramePeriod;
+  if (next_frame_ < now) next_frame_ = now;
+  std::this_thread::sleep_until(next_frame_);
 }
 
 void Window::set_screen_saver_enabled(bool enabled) {

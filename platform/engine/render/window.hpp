@@ -1,6 +1,9 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/render/gl_backend.hpp"
@@ -21,8 +24,10 @@ struct WindowOptions {
 };
 
 // The one SDL2 window with its GL context (3.3 core, else ES 3.0; an 8-bit
-// stencil buffer; swap interval 1, else a 60 fps sleep). Construction throws
-// InvalidOperationError when no window or context can be made.
+// stencil buffer; swap interval 1 when the driver allows it) and a 60 Hz frame
+// cap on top. SDL installs no signal handlers: SIGINT and SIGTERM belong to the
+// run loop. Construction throws InvalidOperationError when no window or
+// context can be made.
 class Window {
  public:
   explicit Window(const WindowOptions& options);
@@ -36,26 +41,35 @@ class Window {
   int drawable_width() const;
   int drawable_height() const;
 
+  // Dots per inch of the window's display, when SDL knows it.
+  std::optional<float> display_dpi() const;
+
   // Drains SDL's window events into the engine: close -> request_quit, focus
-  // lost/gained -> set_application_focused(false/true), minimized/restored ->
-  // set_application_paused(true/false). Returns true when the drawable size
-  // changed since the last call (the caller then updates the screen size).
+  // lost/gained -> set_application_focused(false/true), minimized or hidden ->
+  // set_application_paused(true), restored or shown -> (false); pause goes out
+  // on change only (minimize and hide can both arrive for one change). Returns
+  // true when the drawable size changed since the last call (the caller then
+  // updates the screen size).
   bool pump_events(Engine& engine);
-  // Presents the frame, sleeping out the rest of 1/60 s when vsync is off.
+  // Presents the frame.
   void swap();
+  // Sleeps until the next frame is due at 60 Hz. After a stall (a drag of the
+  // window, a breakpoint) it counts afresh instead of racing to catch up.
+  void wait_for_next_frame();
   // "Never sleep": the screen saver stays off.
   void set_screen_saver_enabled(bool enabled);
 
  private:
   void release();
+  void set_paused(Engine& engine, bool paused);
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   bool gles_ = false;
-  bool vsync_ = false;
+  bool paused_ = false;
   int last_width_ = 0;
   int last_height_ = 0;
-  std::uint64_t last_swap_ticks_ = 0;
+  std::chrono::steady_clock::time_point next_frame_;
 };
 
 }  // namespace engine::render

@@ -115,31 +115,45 @@ TEST_F(RunLoopTest, FailOnErrorCountsAnErrorFromAnotherThreadInTheLastFrame) {
   EXPECT_EQ(loop.run(), 1);
 }
 
-TEST_F(RunLoopTest, ScriptedInputAndScreenshotsFallDueOnUnscaledTime) {
+TEST_F(RunLoopTest, ScriptedInputFallsDueOnUnscaledTimeAfterTheAttachmentsHooks) {
   LaunchOptions opts = options();
   opts.frames = 3;
   opts.dt = 0.1;
-  opts.screenshots = {{"late.png", 0.15}, {"first.png", 0.0}, {"never.png", 5.0}};
   std::vector<std::pair<int, std::string>> seen;
-  RunEnvironment environment;
+  // The attachment registers its input hook first (the window's OS events)
+  // and hears after every frame but the last; it is gone before the engine is.
+  struct Recorder final : Attachment {
+    Recorder(Engine& engine, std::vector<std::pair<int, std::string>>& seen) : engine(engine), seen(seen) {
+      engine.hooks().add(FramePhase::InputSampling, [this] { note("os events"); });
+    }
+    ~Recorder() override { seen.emplace_back(-1, "detached"); }
+    void after_frame() override { note("after frame"); }
+    void note(std::string what) { seen.emplace_back(engine.time().frame_count(), std::move(what)); }
+    Engine& engine;
+    std::vector<std::pair<int, std::string>>& seen;
+  };
   Engine* engine = nullptr;
-  environment.attach = [&](Engine& e, const LaunchOptions&) { engine = &e; };
+  RunEnvironment environment;
+  environment.attach = [&](Engine& e, const LaunchOptions&) {
+    engine = &e;
+    return std::make_unique<Recorder>(e, seen);
+  };
   environment.input_sink = [&](const ScriptedInput& event) {
     seen.emplace_back(engine->time().frame_count(), enum_name(event.kind));
-  };
-  environment.screenshot_writer = [&](const ScreenshotRequest& request) {
-    seen.emplace_back(engine->time().frame_count(), request.file);
   };
   // Frames run at unscaled times 0, 0.1 and 0.2.
   const std::vector<ScriptedInput> input{{0.0, ScriptedInputKind::Down, 0.5f, 0.5f, ""},
                                          {0.1, ScriptedInputKind::Up, 0.5f, 0.5f, ""},
                                          {0.3, ScriptedInputKind::Tap, 0.5f, 0.5f, ""}};
-  RunLoop loop(opts, input, environment);
-  EXPECT_EQ(loop.run(), 0);
+  {
+    RunLoop loop(opts, input, environment);
+    EXPECT_EQ(loop.run(), 0);
+    EXPECT_EQ(loop.delivered_input_count(), 2U);
+  }
   const std::vector<std::pair<int, std::string>> expected{
-      {1, "down"}, {1, "first.png"}, {2, "up"}, {3, "late.png"}};
+      {1, "os events"}, {1, "down"}, {1, "after frame"}, {2, "os events"}, {2, "up"},
+      {2, "after frame"}, {3, "os events"}, {-1, "detached"}};
   EXPECT_EQ(seen, expected);
-  EXPECT_EQ(loop.delivered_input_count(), 2U);
 }
 
 TEST_F(RunLoopTest, LogScenesPrintsTheStartSceneAndEveryChange) {

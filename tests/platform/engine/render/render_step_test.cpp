@@ -81,6 +81,24 @@ TEST(RenderStep, PaintsLaterItemsOverEarlierOnesAndScreenshotsKeepTheTopRowOnTop
   EXPECT_EQ(image->pixel(80, 1), (Color32{0, 0, 0, 255}));
 }
 
+TEST(RenderStep, ScheduledScreenshotsAreWrittenInTheFirstFrameAtOrPastTheirTime) {
+  RenderFixture f;
+  test_support::TempFolder folder;
+  f.system.schedule_screenshots({{folder / "late.png", 0.15}, {folder / "first.png", 0.0}, {folder / "never.png", 5.0},
+                                 {folder / "third.png", 0.2}});
+  // Frames run at unscaled times 0, 0.1 and 0.2; each file is written once.
+  const std::vector<std::vector<std::string>> expected{
+      {"first.png"}, {"first.png"}, {"first.png", "late.png", "third.png"}};
+  for (const auto& files : expected) {
+    f.engine.step(0.1);
+    std::vector<std::string> written;
+    for (const char* name : {"first.png", "late.png", "third.png", "never.png"}) {
+      if (fs::read_bytes(folder / name).has_value()) written.emplace_back(name);
+    }
+    EXPECT_EQ(written, files) << f.engine.time().frame_count();
+  }
+}
+
 TEST(RenderStep, MasksIncrementBeforeTheirFirstRendererAndDecrementAfterTheLast) {
   RenderFixture f;
   const auto sprite = RenderFixture::solid_sprite({255, 255, 255, 255}, 20);
