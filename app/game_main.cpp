@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "engine/app/run_loop.hpp"
+#include "engine/input/input_injector.hpp"
 #include "registration.hpp"
 #include "sdl_window.hpp"
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
   environment.attach = [&](engine::Engine& engine, const engine::LaunchOptions& options) {
     window.emplace().open(engine, options);
   };
+  environment.input_sink = engine::scripted_input_sink();
   environment.after_frame = [&] { window->wait_for_next_frame(); };
   return engine::run_main(argc, argv, std::move(environment));
 }

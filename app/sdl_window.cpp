@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "engine/input/sdl_input.hpp"
 #include "sdl_clipboard.hpp"
 
 namespace desktop {
@@ -63,6 +64,7 @@ void SdlWindow::open(engine::Engine& engine, const engine::LaunchOptions& option
 void SdlWindow::pump_events() {
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
+    engine::feed_sdl_event(*engine_, event);
     if (event.type == SDL_QUIT) engine_->request_quit();
     if (event.type == SDL_WINDOWEVENT) on_window_event(event.window);
   }
