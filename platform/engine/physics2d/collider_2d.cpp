@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/transform.hpp"
+#include "engine/pointer/pointer_dispatcher.hpp"
 #include "engine/physics2d/body_2d.hpp"
 #include "engine/physics2d/physics_world_2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -29,7 +30,10 @@ void Collider2D::awake() {
   if (renderer && renderer->sprite) fit_to(renderer->sprite->local_bounds());
 }
 
-void Collider2D::on_enable() { world().add(*this); }
+void Collider2D::on_enable() {
+  world().add(*this);
+  pointer_dispatcher(object().engine());
+}
 
 void Collider2D::on_disable() { world().remove(*this); }
 

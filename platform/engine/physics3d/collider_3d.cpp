@@ -7,6 +7,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/transform.hpp"
+#include "engine/pointer/pointer_dispatcher.hpp"
 #include "engine/physics3d/physics_world_3d.hpp"
 
 namespace engine {
@@ -50,7 +51,10 @@ std::optional<std::array<Slab, 3>> slabs_of(Vector3 c, std::array<Vector3, 3> ed
 
 }  // namespace
 
-void Collider3D::on_enable() { physics_world_3d(object().engine()).add(*this); }
+void Collider3D::on_enable() {
+  physics_world_3d(object().engine()).add(*this);
+  pointer_dispatcher(object().engine());
+}
 
 void Collider3D::on_disable() { physics_world_3d(object().engine()).remove(*this); }
 
