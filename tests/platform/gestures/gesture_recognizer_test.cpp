@@ -69,7 +69,7 @@ TEST_F(GestureFixture, TapThresholds) {
   };
   const Case cases[] = {{0.49, 0, true}, {0.51, 0, false}, {0.1, 9, true}, {0.1, 11, false}};
   for (const Case& c : cases) {
-    const auto lines = gesture({80, 45}, c.hold - 0.01, {80 + c.move, 45});
+    const auto lines = gesture({80, 45}, c.hold, {80 + c.move, 45});
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "tap none"), c.tap ? 1 : 0) << c.hold << " " << c.move;
   }
   engine.time().set_time_scale(0);  // unscaled time: still recognised
