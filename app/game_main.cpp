@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "engine/app/run_loop.hpp"
+#include "engine/input/input_injector.hpp"
 #include "game_window.hpp"
 #include "registration.hpp"
 
@@ -14,5 +15,6 @@ int main(int argc, char** argv) {
   environment.attach = [](engine::Engine& engine, const engine::LaunchOptions& options) {
     return std::make_unique<desktop::GameWindow>(engine, options);
   };
+  environment.input_sink = engine::scripted_input_sink();
   return engine::run_main(argc, argv, std::move(environment));
 }

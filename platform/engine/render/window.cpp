@@ -7,6 +7,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/errors.hpp"
+#include "engine/input/sdl_input.hpp"
 
 namespace engine::render {
 
@@ -99,6 +100,7 @@ std::optional<float> Window::display_dpi() const {
 bool Window::pump_events(Engine& engine) {
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
+    feed_sdl_event(engine, event);
     if (event.type == SDL_QUIT) engine.request_quit();
     if (event.type != SDL_WINDOWEVENT) continue;
     switch (event.window.event) {

@@ -1,0 +1,9 @@
+#include <gtest/gtest.h>
+
+#include "engine/engine_types.hpp"
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  engine::register_engine_types();
+  return RUN_ALL_TESTS();
+}
