@@ -8,6 +8,7 @@
 #include "engine/io/file_system.hpp"
 #include "engine/log/log.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/particle_system.hpp"
 #include "engine/render/render_world.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/sprite_mask.hpp"
@@ -51,6 +52,7 @@ void RenderSystem::schedule_screenshots(std::vector<ScreenshotRequest> requests)
 }
 
 void RenderSystem::render_frame() {
+  simulate_particle_systems(world_->particle_systems(), engine_->time());
   canvas_update_.raise();
   send_visibility_callbacks();
   const int width = world_->screen_width();

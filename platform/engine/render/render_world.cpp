@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/particle_system.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/sprite_mask.hpp"
 
@@ -39,6 +40,8 @@ void RenderWorld::add(Renderer& renderer) { insert_in_creation_order(renderers_,
 void RenderWorld::remove(Renderer& renderer) { erase_item(renderers_, &renderer); }
 void RenderWorld::add(SpriteMask& mask) { insert_in_creation_order(masks_, &mask); }
 void RenderWorld::remove(SpriteMask& mask) { erase_item(masks_, &mask); }
+void RenderWorld::add(ParticleSystem& system) { insert_in_creation_order(particle_systems_, &system); }
+void RenderWorld::remove(ParticleSystem& system) { erase_item(particle_systems_, &system); }
 
 RenderWorld& render_world() { return Engine::current().module_state<RenderWorld>(); }
 

@@ -11,6 +11,7 @@ class Engine;
 class Camera;
 class Renderer;
 class SpriteMask;
+class ParticleSystem;
 
 // What the renderer knows of an engine's scenes: the cameras, drawables, masks
 // and particle systems alive in it (each list in creation order), the sorting
@@ -35,6 +36,7 @@ class RenderWorld {
   const std::vector<Camera*>& cameras() const { return cameras_; }
   const std::vector<Renderer*>& renderers() const { return renderers_; }
   const std::vector<SpriteMask*>& masks() const { return masks_; }
+  const std::vector<ParticleSystem*>& particle_systems() const { return particle_systems_; }
 
   void add(Camera& camera);
   void remove(Camera& camera);
@@ -42,6 +44,8 @@ class RenderWorld {
   void remove(Renderer& renderer);
   void add(SpriteMask& mask);
   void remove(SpriteMask& mask);
+  void add(ParticleSystem& system);
+  void remove(ParticleSystem& system);
 
  private:
   Engine* engine_;
@@ -51,6 +55,7 @@ class RenderWorld {
   std::vector<Camera*> cameras_;
   std::vector<Renderer*> renderers_;
   std::vector<SpriteMask*> masks_;
+  std::vector<ParticleSystem*> particle_systems_;
 };
 
 // The render world of the current engine.

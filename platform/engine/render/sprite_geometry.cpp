@@ -25,6 +25,13 @@ Bounds bounds_of(std::span<const Vector3> points) {
   return bounds;
 }
 
+Bounds bounds_of(std::span<const Vertex> vertices, Vector3 fallback) {
+  if (vertices.empty()) return Bounds{fallback, {}};
+  Bounds bounds{vertices.front().position, {}};
+  for (const Vertex& vertex : vertices.subspan(1)) bounds.encapsulate(vertex.position);
+  return bounds;
+}
+
 void add_sprite_quad(BatchBuilder& builder, const SpriteQuad& quad, Color32 colour) {
   builder.add_quad({quad.corners[0], quad.uvs[0], colour}, {quad.corners[1], quad.uvs[1], colour},
                    {quad.corners[2], quad.uvs[2], colour}, {quad.corners[3], quad.uvs[3], colour});

@@ -21,6 +21,8 @@ SpriteQuad sprite_quad(const Sprite& sprite, const Matrix4x4& local_to_world, bo
 
 // Axis-aligned box of the points.
 Bounds bounds_of(std::span<const Vector3> points);
+// Axis-aligned box of the vertex positions; a point box at `fallback` when none.
+Bounds bounds_of(std::span<const Vertex> vertices, Vector3 fallback);
 
 void add_sprite_quad(BatchBuilder& builder, const SpriteQuad& quad, Color32 colour);
 

@@ -16,6 +16,7 @@ namespace {
 
 constexpr std::string_view kResourcesFolder = "Resources/";
 constexpr std::string_view kBuiltinFontFile = "Fonts/DejaVuSans.ttf";
+constexpr std::string_view kBuiltinBoldFontFile = "Fonts/DejaVuSans-Bold.ttf";
 
 std::string default_asset_root() {
   std::error_code error;
@@ -64,9 +65,9 @@ std::shared_ptr<Asset> Resources::load(std::string_view path) {
   return found.empty() ? nullptr : found.front();
 }
 
-std::shared_ptr<FontAsset> Resources::builtin_font(std::string_view name) {
+std::shared_ptr<FontAsset> Resources::builtin_font(std::string_view name, bool bold) {
   if (name != "Arial.ttf" && name != "LegacyRuntime.ttf") return nullptr;
-  return std::dynamic_pointer_cast<FontAsset>(load_file(kBuiltinFontFile));
+  return std::dynamic_pointer_cast<FontAsset>(load_file(bold ? kBuiltinBoldFontFile : kBuiltinFontFile));
 }
 
 std::shared_ptr<Asset> Resources::resolve(std::string_view path, std::type_index type) {

@@ -39,8 +39,9 @@ class Resources final : public AssetResolver {
   template <class T>
   std::vector<std::shared_ptr<T>> load_all(std::string_view folder);
 
-  // "Arial.ttf" and "LegacyRuntime.ttf" give the shipped font; other names nothing.
-  std::shared_ptr<FontAsset> builtin_font(std::string_view name);
+  // "Arial.ttf" and "LegacyRuntime.ttf" give the shipped font (its bold face
+  // when asked); other names nothing.
+  std::shared_ptr<FontAsset> builtin_font(std::string_view name, bool bold = false);
 
   // Asset references of authored data: a path under the asset root, with
   // "#slice" for a sprite's slice; the asset's exact type must match.
