@@ -48,15 +48,10 @@ class EngineAnalytics {
   std::string file_path() const { return file_.path(); }
 
  private:
-  void record_setting(std::string_view call, bool value);
-
   JsonLinesFile file_;
   std::vector<CustomEvent> events_;
   bool limit_user_tracking_ = false;
   bool device_stats_enabled_ = true;
 };
-
-// The JSON form of a value: {"type": "string" | "int32" | "float", "value": ...}.
-nlohmann::ordered_json field_value_json(const FieldValue& value);
 
 }  // namespace engine::analytics
