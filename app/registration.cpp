@@ -1,9 +1,13 @@
 #include "registration.hpp"
 
 #include "engine/engine_types.hpp"
+#include "sdk/sdk_types.hpp"
 
 namespace app {
 
-void register_modules() { engine::register_engine_types(); }
+void register_modules() {
+  engine::register_engine_types();
+  engine::sdk::register_sdk_types();
+}
 
 }  // namespace app
