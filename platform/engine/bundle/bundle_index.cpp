@@ -129,6 +129,11 @@ bool read_entry(const Json& object, std::uint64_t file_size, std::uint64_t blobs
 
 std::string_view bundle_asset_type_name(BundleAssetType type) { return info_of(type).name; }
 
+std::optional<BundleAssetType> parse_bundle_asset_type(std::string_view name) {
+  const TypeInfo* info = info_named(name);
+  return info ? std::optional(info->type) : std::nullopt;
+}
+
 std::string bundle_lookup_key(std::string_view name) {
   std::string key(name);
   std::transform(key.begin(), key.end(), key.begin(),

@@ -21,11 +21,13 @@ inline constexpr float kMaxBundleSpritePixelsPerUnit = 10'000;
 enum class BundleAssetType { Clip, Sprite, Text, Manifest, Authored };
 
 std::string_view bundle_asset_type_name(BundleAssetType type);
+// The type of a name bundle_asset_type_name gives; nothing for others.
+std::optional<BundleAssetType> parse_bundle_asset_type(std::string_view name);
 
 struct BundleEntry {
-  std::string name;  // as authored
+  std::string name{};  // as authored
   BundleAssetType type = BundleAssetType::Text;
-  std::string codec;
+  std::string codec{};
   std::uint64_t offset = 0;  // from the start of the file
   std::uint64_t size = 0;
   // Sprites only.
