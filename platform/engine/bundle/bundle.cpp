@@ -15,7 +15,7 @@ namespace {
 std::shared_ptr<Bundle> open_or_log(Engine& engine, std::unique_ptr<BundleFile> file, std::string_view label,
                                     const std::string& error) {
   if (file) return Bundle::open(engine, std::move(file));
-  log_error(fmt::format("Cannot load bundle {}: {}", label, error));
+  log_rejected_bundle(label, error);
   return nullptr;
 }
 

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/log/log.hpp"
+
 namespace engine {
 namespace {
 
@@ -21,6 +23,10 @@ std::unique_ptr<BundleFile> open_all(std::unique_ptr<BundleSource> source, std::
 }
 
 }  // namespace
+
+void log_rejected_bundle(std::string_view label, std::string_view reason) {
+  log_error(fmt::format("Cannot load bundle {}: {}", label, reason));
+}
 
 BundleFile::BundleFile(std::unique_ptr<BundleSource> source, BundleIndex index)
     : source_(std::move(source)), index_(std::move(index)) {

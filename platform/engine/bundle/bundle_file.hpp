@@ -42,6 +42,9 @@ class BundleFile {
   std::unordered_map<std::string, std::vector<std::size_t>> by_key_;
 };
 
+// Logs why the bundle named by `label` (its path, URL, ...) was rejected.
+void log_rejected_bundle(std::string_view label, std::string_view reason);
+
 // Checks a bundle in steps, so a large file can be opened over several frames:
 // the header first, then the payload hash a budget of bytes per step, then
 // the index. Any fault ends it with one reason.

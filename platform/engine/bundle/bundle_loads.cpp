@@ -1,12 +1,10 @@
 #include "engine/bundle/bundle_loads.hpp"
 
-#include <fmt/format.h>
 
 #include <algorithm>
 
 #include "engine/bundle/bundle.hpp"
 #include "engine/core/engine.hpp"
-#include "engine/log/log.hpp"
 
 namespace engine {
 
@@ -22,7 +20,7 @@ bool BundleLoad::step() {
     std::string error;
     auto source = BundleSource::open_file(path_, error);
     if (!source) {
-      log_error(fmt::format("Cannot load bundle {}: {}", path_, error));
+      log_rejected_bundle(path_, error);
       complete();
       return true;
     }
@@ -32,7 +30,7 @@ bool BundleLoad::step() {
     case BundleOpening::State::Running:
       return false;
     case BundleOpening::State::Failed:
-      log_error(fmt::format("Cannot load bundle {}: {}", path_, opening_->error()));
+      log_rejected_bundle(path_, opening_->error());
       break;
     case BundleOpening::State::Done:
       bundle_ = Bundle::open(engine_, opening_->take_file());
