@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/registration.hpp"
+#include "engine/cutter/cutter_types.hpp"
 #include "engine/data/describe.hpp"
 #include "engine/physics2d/body_2d.hpp"
 #include "engine/physics2d/box_collider_2d.hpp"
@@ -67,6 +68,7 @@ void register_physics_types() {
   register_2d_bodies();
   register_3d_colliders();
   register_physics_settings_asset();
+  register_cutter_types();
   sandbox::register_sandbox_types();
 }
 
