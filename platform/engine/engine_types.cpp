@@ -5,6 +5,7 @@
 #include "engine/audio/audio_types.hpp"
 #include "engine/core/registration.hpp"
 #include "engine/core/transform.hpp"
+#include "engine/physics2d/physics_types.hpp"
 #include "engine/render/render_types.hpp"
 #include "engine/ui/ui_types.hpp"
 
@@ -15,6 +16,7 @@ void register_engine_types() {
   register_audio_types();
   register_render_types();
   register_animation_module();
+  register_physics_types();
   ui::register_ui_types();
   register_animator_types();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/math/vector2.hpp"
+#include "engine/text/enum_table.hpp"
 
 class b2Body;
 
@@ -11,6 +12,8 @@ class PhysicsWorld2D;
 
 enum class BodyType2D { Dynamic, Kinematic, Static };
 enum class ForceMode2D { Force, Impulse };
+ENGINE_ENUM_TABLE(BodyType2D, {BodyType2D::Dynamic, "Dynamic"}, {BodyType2D::Kinematic, "Kinematic"},
+                  {BodyType2D::Static, "Static"})
 
 // A simulated body: its colliders and those of children without a body of
 // their own make one compound shape. Fields apply at the next step or query

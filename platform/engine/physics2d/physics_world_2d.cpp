@@ -13,6 +13,7 @@
 #include "engine/physics2d/body_2d.hpp"
 #include "engine/physics2d/collider_2d.hpp"
 #include "engine/physics2d/contact_receiver_2d.hpp"
+#include "engine/physics2d/physics_settings_asset.hpp"
 #include "engine/physics2d/point_effector_2d.hpp"
 #include "engine/pointer/pick_order.hpp"
 
@@ -136,6 +137,7 @@ bool same_pose(const auto& a, const auto& b) {
 
 PhysicsWorld2D::PhysicsWorld2D(Engine& engine)
     : engine_(&engine),
+      settings_(load_physics_settings_2d(engine)),
       filter_(std::make_unique<LayerFilter>(settings_)),
       world_(std::make_unique<b2World>(to_b2(settings_.gravity))) {
   world_->SetContactFilter(filter_.get());
