@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
   environment.default_audio = engine::AudioBackendKind::kSdl;
   environment.attach = [&](engine::Engine& engine, const engine::LaunchOptions& options) {
     window.emplace().open(engine, options);
+    app::attach_services(engine);
   };
   environment.after_frame = [&] { window->wait_for_next_frame(); };
   return engine::run_main(argc, argv, std::move(environment));

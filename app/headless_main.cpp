@@ -4,5 +4,7 @@
 // The frame loop with a fixed dt and no sleeping, for shells and CI.
 int main(int argc, char** argv) {
   app::register_modules();
-  return engine::run_main(argc, argv);
+  engine::RunEnvironment environment;
+  environment.attach = [](engine::Engine& engine, const engine::LaunchOptions&) { app::attach_services(engine); };
+  return engine::run_main(argc, argv, std::move(environment));
 }

@@ -1,6 +1,8 @@
 #include "registration.hpp"
 
 #include "engine/engine_types.hpp"
+#include "service/core/service_core_types.hpp"
+#include "service/core/startup/startup_hooks.hpp"
 #include "skeleton/skeleton_module.hpp"
 
 namespace app {
@@ -8,6 +10,9 @@ namespace app {
 void register_modules() {
   engine::register_engine_types();
   engine::skeleton::register_skeleton_module();
+  KWO::RegisterServiceCoreTypes();
 }
+
+void attach_services(engine::Engine& engine) { KWO::InstallServiceCore(engine); }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include "engine/scenes/scene_manager.hpp"
 #include "service/core/logging/catched_exception.hpp"
 #include "service/core/settings/awake_static.hpp"
+#include "service/core/timing/next_frame_call.hpp"
 
 namespace KWO {
 
@@ -39,7 +40,8 @@ void StartupHookTable::RunWave(StartupWave wave) const {
   }
 }
 
-void InstallStartupHooks(engine::Engine& engine, const StartupHookTable& table) {
+void InstallServiceCore(engine::Engine& engine, const StartupHookTable& table) {
+  engine.module_state<NextFrameQueue>();
   engine.scenes().add_before_first_scene_hook([&table] { table.RunWave(StartupWave::BeforeFirstScene); });
   engine.scenes().add_after_first_scene_hook([&table] { table.RunWave(StartupWave::AfterFirstScene); });
 }

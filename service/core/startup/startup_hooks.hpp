@@ -39,8 +39,10 @@ class StartupHookTable {
   std::vector<StartupHook> hooks_;
 };
 
-// Runs the table's waves around the engine's boot scene: wave 1 before the
-// first scene loads, wave 2 after. Call before the first frame.
-void InstallStartupHooks(engine::Engine& engine, const StartupHookTable& table = StartupHookTable::Instance());
+// Prepares an engine for the service layer before its first frame: makes the
+// next-frame queue (reachable from other threads from then on) and runs the
+// table's waves around the boot scene, wave 1 before the first scene loads,
+// wave 2 after. The table must outlive the boot.
+void InstallServiceCore(engine::Engine& engine, const StartupHookTable& table = StartupHookTable::Instance());
 
 }  // namespace KWO
