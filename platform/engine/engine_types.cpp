@@ -4,6 +4,7 @@
 #include "engine/audio/audio_types.hpp"
 #include "engine/core/registration.hpp"
 #include "engine/core/transform.hpp"
+#include "engine/ui/ui_types.hpp"
 
 namespace engine {
 
@@ -11,6 +12,7 @@ void register_engine_types() {
   register_component<Transform>({.short_name = "Transform", .full_name = "Engine.Transform", .module = "engine"});
   register_audio_types();
   register_animation_module();
+  ui::register_ui_types();
 }
 
 }  // namespace engine
