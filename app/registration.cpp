@@ -4,12 +4,14 @@
 #include "service/core/service_core_types.hpp"
 #include "service/core/startup/startup_hooks.hpp"
 #include "skeleton/skeleton_module.hpp"
+#include "sdk/sdk_types.hpp"
 
 namespace app {
 
 void register_modules() {
   engine::register_engine_types();
   engine::skeleton::register_skeleton_module();
+  engine::sdk::register_sdk_types();
   KWO::RegisterServiceCoreTypes();
 }
 

@@ -4,6 +4,7 @@
 #include "service/core/settings/awake_static.hpp"
 #include "service/core/settings/const_settings.hpp"
 #include "service/core/settings/kwo_settings.hpp"
+#include "service/core/startup/splash_movie.hpp"
 #include "service/core/startup/startup_hooks.hpp"
 #include "service_fixture.hpp"
 
@@ -157,6 +158,34 @@ TEST_F(ServiceTest, TheApplicationTableStartsWithTheSplashHook) {
   EXPECT_EQ(hooks.front().wave, StartupWave::BeforeFirstScene);
   hooks.front().run();  // an empty splash path does nothing
   EXPECT_EQ(log_.records().size(), 0u);
+}
+
+}  // namespace
+}  // namespace KWO::testing
+
+namespace KWO::testing {
+namespace {
+
+class SplashTest : public ServiceTest {
+ protected:
+  SplashTest() : ServiceTest("splash") {}
+};
+
+TEST_F(SplashTest, TheSplashPlaysFullScreenBeforeTheFirstScene) {
+  std::vector<std::string> ran;
+  scenes_->builders["InitScene"] = [&](engine::Engine&) {
+    ran.push_back(std::to_string(engine_.module_state<SplashMovie::Player>().video.plays().size()) + " plays");
+  };
+  StartupHookTable table;
+  table.Add(StartupWave::BeforeFirstScene, "SplashMovie.Play", &SplashMovie::Play);
+  InstallServiceCore(engine_, table);
+  Boot();
+  EXPECT_EQ(ran, (std::vector<std::string>{"1 plays"}));
+  const auto& play = engine_.module_state<SplashMovie::Player>().video.plays().front();
+  EXPECT_EQ(play.path, "intro.mp4");
+  EXPECT_EQ(play.control_mode, engine::sdk::video::ControlMode::Hidden);
+  EXPECT_EQ(play.scaling_mode, engine::sdk::video::ScalingMode::AspectFill);
+  EXPECT_EQ(play.background, (engine::Color{1, 1, 1, 1}));
 }
 
 }  // namespace
