@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
   environment.attach = [](engine::Engine& engine, const engine::LaunchOptions& options) {
     auto window = std::make_unique<desktop::GameWindow>(engine, options);
     app::attach_stand_ins(engine);
+    app::attach_services(engine);
     return window;
   };
   environment.input_sink = engine::scripted_input_sink();

@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
   environment.attach = [](engine::Engine& engine, const engine::LaunchOptions& options) {
     auto rendering = std::make_unique<HeadlessRendering>(engine, options);
     app::attach_stand_ins(engine);
+    app::attach_services(engine);
     return rendering;
   };
   environment.input_sink = engine::scripted_input_sink();

@@ -1,6 +1,8 @@
 #include "registration.hpp"
 
 #include "engine/engine_types.hpp"
+#include "service/core/service_core_types.hpp"
+#include "service/core/startup/startup_hooks.hpp"
 #include "skeleton/skeleton_module.hpp"
 #include "sdk/sdk_types.hpp"
 
@@ -10,6 +12,9 @@ void register_modules() {
   engine::register_engine_types();
   engine::skeleton::register_skeleton_module();
   engine::sdk::register_sdk_types();
+  KWO::RegisterServiceCoreTypes();
 }
+
+void attach_services(engine::Engine& engine) { KWO::InstallServiceCore(engine); }
 
 }  // namespace app

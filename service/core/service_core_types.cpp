@@ -1,0 +1,36 @@
+#include "service/core/service_core_types.hpp"
+
+#include "engine/core/registration.hpp"
+#include "service/core/container/application_event_agent.hpp"
+#include "service/core/settings/kwo_settings_data.hpp"
+#include "service/core/startup/splash_movie.hpp"
+#include "service/core/startup/startup_hooks.hpp"
+#include "service/core/timing/coroutine_handler.hpp"
+#include "service/core/timing/next_frame_call.hpp"
+
+namespace KWO {
+
+namespace {
+
+constexpr const char* kModule = "service_core";
+
+void RegisterComponents() {
+  engine::register_component<NextFrameCall>(
+      {.short_name = "NextFrameCall", .full_name = "KWO.NextFrameCall", .module = kModule});
+  engine::register_component<CoroutineHandler>(
+      {.short_name = "CoroutineHandler", .full_name = "KWO.CoroutineHandler", .module = kModule});
+  engine::register_component<CoroutineHandler::ForThisScene>(
+      {.short_name = "ForThisScene", .full_name = "KWO.CoroutineHandler.ForThisScene", .module = kModule});
+  engine::register_component<ApplicationEventAgent>(
+      {.short_name = "ApplicationEventAgent", .full_name = "KWO.ApplicationEventAgent", .module = kModule});
+}
+
+}  // namespace
+
+void RegisterServiceCoreTypes() {
+  RegisterComponents();
+  RegisterSettingsTypes();
+  StartupHookTable::Instance().Add(StartupWave::BeforeFirstScene, "SplashMovie.Play", &SplashMovie::Play);
+}
+
+}  // namespace KWO
