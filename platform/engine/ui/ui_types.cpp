@@ -28,6 +28,18 @@ TypeDescription named(const char* name, const char* full_name) {
 
 void register_ui_types() {
   register_component<RectTransform, Transform>(named("RectTransform", "Engine.UI.RectTransform"));
+  // Setters in this order keep the anchored position, so any read order gives the authored rect.
+  describe<RectTransform>()
+      .property<Vector2>("m_Pivot", [](const RectTransform& r) { return r.pivot(); },
+                         [](RectTransform& r, Vector2 v) { r.set_pivot(v); })
+      .property<Vector2>("m_AnchorMin", [](const RectTransform& r) { return r.anchor_min(); },
+                         [](RectTransform& r, Vector2 v) { r.set_anchor_min(v); })
+      .property<Vector2>("m_AnchorMax", [](const RectTransform& r) { return r.anchor_max(); },
+                         [](RectTransform& r, Vector2 v) { r.set_anchor_max(v); })
+      .property<Vector2>("m_AnchoredPosition", [](const RectTransform& r) { return r.anchored_position(); },
+                         [](RectTransform& r, Vector2 v) { r.set_anchored_position(v); })
+      .property<Vector2>("m_SizeDelta", [](const RectTransform& r) { return r.size_delta(); },
+                         [](RectTransform& r, Vector2 v) { r.set_size_delta(v); });
   register_component<Canvas>(named("Canvas", "Engine.UI.Canvas"));
   describe<Canvas>().field("m_PlaneDistance", &Canvas::plane_distance).field("m_SortingOrder", &Canvas::sorting_order);
   register_component<GraphicRaycaster>(named("GraphicRaycaster", "Engine.UI.GraphicRaycaster"));
