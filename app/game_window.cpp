@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/render/render_world.hpp"
+#include "engine/ui/ui_system.hpp"
 #include "sdl_clipboard.hpp"
 
 namespace desktop {
@@ -18,6 +19,7 @@ GameWindow::GameWindow(engine::Engine& engine, const engine::LaunchOptions& opti
   if (const auto dpi = window_.display_dpi()) facts.screen().set_dpi(*dpi);
   update_screen_size();
   render_.schedule_screenshots(options.screenshots);
+  engine.module_state<engine::ui::UiSystem>().attach(render_);
   input_hook_ = engine.hooks().add(engine::FramePhase::InputSampling, [this] { sample_events(); });
 }
 

@@ -11,7 +11,8 @@ namespace desktop {
 // events (close, focus, pause) and carries a new drawable size to the render
 // world and the facts' screen; the render step draws through the window's GL
 // backend and writes the launch options' screenshots; the facts get the OS
-// clipboard, the display's dpi and the screen saver switch; every frame is
+// clipboard, the display's dpi and the screen saver switch; the UI draws in
+// the window's render step; every frame is
 // capped at 60 Hz. Throws when no window or GL context can be made.
 class GameWindow final : public engine::Attachment {
  public:

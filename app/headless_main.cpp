@@ -4,19 +4,22 @@
 #include "engine/input/input_injector.hpp"
 #include "engine/render/null_backend.hpp"
 #include "engine/render/render_system.hpp"
+#include "engine/ui/ui_system.hpp"
 #include "registration.hpp"
 #include "stand_ins.hpp"
 
 namespace {
 
 // The render step over the null backend, so headless frames prepare and draw
-// as the window's do; it rasterizes only when screenshots are requested.
+// as the window's do, the UI's canvases and overlays included; it rasterizes
+// only when screenshots are requested.
 class HeadlessRendering final : public engine::Attachment {
  public:
   HeadlessRendering(engine::Engine& engine, const engine::LaunchOptions& options)
       : render_(engine, std::make_shared<engine::render::NullBackend>(
                             engine::render::NullBackend::Options{.rasterize = !options.screenshots.empty()})) {
     render_.schedule_screenshots(options.screenshots);
+    engine.module_state<engine::ui::UiSystem>().attach(render_);
   }
 
  private:

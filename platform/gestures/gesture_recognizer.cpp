@@ -5,11 +5,15 @@
 #include "engine/core/engine.hpp"
 #include "engine/input/input_system.hpp"
 #include "engine/pointer/pointer_pick.hpp"
+#include "engine/ui/ui_system.hpp"
 
 namespace engine::gestures {
 
 GestureRecognizer::GestureRecognizer(Engine& engine) : engine_(&engine) {
   input_system(engine);  // its hooks come first
+  // The UI dispatches before the gestures, so its answer is this frame's.
+  ui::UiSystem& ui = engine.module_state<ui::UiSystem>();
+  is_pointer_over_ui = [&ui](Vector2) { return ui.is_pointer_over_ui(0); };
   hook_ = engine.hooks().add(FramePhase::GestureRecognition, [this] { recognize(); });
 }
 

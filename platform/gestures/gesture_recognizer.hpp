@@ -48,7 +48,8 @@ class GestureRecognizer {
   GestureThresholds thresholds;
   // Layers whose colliders can be picked (the pointer pick rule within them).
   std::uint32_t pickable_layers = kAllLayers;
-  // The UI layer's hit test; unset, no touch is over UI.
+  // The UI layer's hit test: by default the engine's UI (its pointer 0 this
+  // frame); unset, no touch is over UI.
   std::function<bool(Vector2)> is_pointer_over_ui;
 
  private:

@@ -115,6 +115,25 @@ SceneObject& Engine::create_object(std::string name, Transform* parent, std::uni
   return object;
 }
 
+namespace {
+
+std::unique_ptr<Transform> make_transform(const TypeInfo& type) {
+  if (type.cpp_type == typeid(Transform)) return std::make_unique<Transform>();
+  std::unique_ptr<Component> made = type.create_component ? type.create_component() : nullptr;
+  if (!dynamic_cast<Transform*>(made.get())) throw InvalidOperationError(type.short_name + " is no transform type.");
+  return std::unique_ptr<Transform>(static_cast<Transform*>(made.release()));
+}
+
+}  // namespace
+
+SceneObject& Engine::create_object_with_transform(std::string name, Transform* parent, const TypeInfo& transform_type) {
+  return create_object(std::move(name), parent, make_transform(transform_type), transform_type);
+}
+
+SceneObject& Engine::create_detached_object_with_transform(std::string name, const TypeInfo& transform_type) {
+  return create_detached_object(std::move(name), make_transform(transform_type), transform_type);
+}
+
 SceneObject& Engine::create_detached_object(std::string name) {
   return create_detached_object(std::move(name), std::make_unique<Transform>(), type_info_of<Transform>());
 }

@@ -69,6 +69,10 @@ class Engine {
   // object's transform.
   template <class T>
   SceneObject& create_object_with_transform(std::string name, Transform* parent = nullptr);
+  // The same for a transform type known by its registration (authored data,
+  // clones); throws unless the type creates a Transform.
+  SceneObject& create_object_with_transform(std::string name, Transform* parent, const TypeInfo& transform_type);
+  SceneObject& create_detached_object_with_transform(std::string name, const TypeInfo& transform_type);
   // Puts a detached tree under `parent` (into its scene) or, without a parent,
   // as the last root of `scene`, running no callbacks: the caller activates it
   // through lifecycle().activate once it is placed.

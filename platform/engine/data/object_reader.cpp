@@ -69,6 +69,27 @@ void read_transform(const Json& entry, Transform& transform, ReadContext& contex
   read_vector("scale", [&](const Vector3& v) { transform.set_local_scale(v); });
 }
 
+void read_rect_transform(const Json& entry, SceneObject& object, ReadContext& context) {
+  const Json* block = member(entry, kRectTransformKey, Json::value_t::object, "an object", context);
+  if (!block) return;
+  auto component_scope = context.component_scope(kRectTransformType);
+  Transform& transform = object.transform();
+  if (transform.type().short_name != kRectTransformType) {
+    context.warn("the object has no rect transform");
+    return;
+  }
+  read_fields(transform.type(), static_cast<Component*>(&transform), *block, context);
+}
+
+// A rect transform when the entry has a rect block and the type is registered.
+SceneObject& create_entry_object(const Json& entry, Transform* parent, ReadContext& context) {
+  Engine& engine = context.engine();
+  const TypeInfo* rect = entry.contains(kRectTransformKey) ? TypeRegistry::instance().find(kRectTransformType) : nullptr;
+  if (!rect) return parent ? engine.create_object("GameObject", parent) : engine.create_detached_object("GameObject");
+  return parent ? engine.create_object_with_transform("GameObject", parent, *rect)
+                : engine.create_detached_object_with_transform("GameObject", *rect);
+}
+
 void read_id(const Json& entry, IdTarget target, ReadContext& context) {
   if (const Json* id = member(entry, "id", Json::value_t::string, "a string id", context)) {
     context.add_id(id->get<std::string>(), target);
@@ -116,6 +137,7 @@ void read_common(const Json& entry, SceneObject& object, ReadContext& context) {
     object.set_active(active->get<bool>());
   }
   read_transform(entry, object.transform(), context);
+  read_rect_transform(entry, object, context);
 }
 
 void apply_override(const Json& entry, SceneObject& root, ReadContext& context) {
@@ -182,12 +204,12 @@ SceneObject* read_object_entry(const Json& entry, Transform* parent, ReadContext
   }
   auto object_scope = context.object_scope(child_path(context, entry));
   if (const Json* path = member(entry, "template", Json::value_t::string, "a template path", context)) {
-    warn_unknown_keys(entry, {"template", "id", "name", "active", "transform", "overrides"}, context);
+    warn_unknown_keys(entry, {"template", "id", "name", "active", "transform", kRectTransformKey, "overrides"}, context);
     return read_template_instance(entry, path->get<std::string>(), parent, context);
   }
-  warn_unknown_keys(entry, {"id", "name", "tag", "layer", "active", "transform", "components", "children"}, context);
-  Engine& engine = context.engine();
-  SceneObject& object = parent ? engine.create_object("GameObject", parent) : engine.create_detached_object("GameObject");
+  warn_unknown_keys(entry, {"id", "name", "tag", "layer", "active", "transform", kRectTransformKey, "components", "children"},
+                    context);
+  SceneObject& object = create_entry_object(entry, parent, context);
   read_common(entry, object, context);
   read_id(entry, IdTarget{&object, nullptr}, context);
   if (const Json* tag = member(entry, "tag", Json::value_t::string, "a string", context)) {

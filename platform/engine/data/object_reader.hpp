@@ -14,6 +14,12 @@ class Transform;
 // later, through the context.
 SceneObject* read_object_entry(const nlohmann::json& entry, Transform* parent, ReadContext& context);
 
+// An entry's "rect_transform": {fields} block makes the object's transform
+// the registered transform type of this name and reads the block as its
+// fields (after the "transform" block); the writer emits it for such objects.
+inline constexpr char kRectTransformType[] = "RectTransform";
+inline constexpr char kRectTransformKey[] = "rect_transform";
+
 // The "format": 1 check of a scene or template file; warns on anything else.
 void check_format(const nlohmann::json& document, ReadContext& context);
 

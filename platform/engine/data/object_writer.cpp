@@ -9,6 +9,7 @@
 #include "engine/data/field_context.hpp"
 #include "engine/data/field_io.hpp"
 #include "engine/data/json_values.hpp"
+#include "engine/data/object_reader.hpp"
 
 namespace engine {
 
@@ -51,6 +52,9 @@ Json write_entry(const SceneObject& object, WriteContext& context) {
   entry["transform"] = Json{{"position", write_vector(transform.local_position())},
                             {"rotation", write_rotation(transform.local_euler_angles())},
                             {"scale", write_vector(transform.local_scale())}};
+  if (transform.type().short_name == kRectTransformType) {
+    entry[kRectTransformKey] = write_fields(transform.type(), static_cast<const Component*>(&transform), context);
+  }
   Json components = Json::array();
   for (const auto& component : object.components()) {
     if (component.get() == &transform || component->is_destroyed()) continue;

@@ -30,9 +30,13 @@ void copy_object_state(const SceneObject& original, SceneObject& copy) {
 // Objects and components first, so every reference target exists before any field is copied.
 SceneObject& copy_structure(const SceneObject& original, Engine& engine, Transform* parent, CloneContext& context,
                             std::vector<ComponentPair>& components) {
-  SceneObject& copy = parent ? engine.create_object(original.name(), parent)
-                             : engine.create_detached_object(original.name());
+  const TypeInfo& transform_type = original.transform().type();
+  SceneObject& copy = parent ? engine.create_object_with_transform(original.name(), parent, transform_type)
+                             : engine.create_detached_object_with_transform(original.name(), transform_type);
   copy_object_state(original, copy);
+  // Before the children, so their rect fields land against the copied parent rect.
+  copy_fields(transform_type, static_cast<const Component*>(&original.transform()),
+              static_cast<Component*>(&copy.transform()), context);
   context.add(original.life_token().get(), IdTarget{&copy, nullptr});
   context.add(original.transform().life_token().get(), IdTarget{&copy, &copy.transform()});
   for (const auto& component : original.components()) {

@@ -19,6 +19,8 @@ class InputInjector {
   void tap(Vector2 position);
   void key_down(KeyCode key) { push(InputEvent::key_down(key)); }
   void key_up(KeyCode key) { push(InputEvent::key_up(key)); }
+  // Typed text (UTF-8) as one text event; editing keys go through key_down/up.
+  void type(std::string text) { push(InputEvent::text_input(std::move(text))); }
   // One script event: positions are fractions of the screen; "key NAME"
   // presses and releases the key (an unknown name is logged and dropped).
   void play(const ScriptedInput& event);

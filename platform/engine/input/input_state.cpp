@@ -9,6 +9,7 @@ void InputState::begin_frame() {
   for (ButtonState& button : buttons_) button.down = button.up = false;
   keys_down_.clear();
   keys_up_.clear();
+  typed_text_.clear();
   events_.clear();
 }
 
@@ -33,6 +34,9 @@ void InputState::apply(const InputEvent& event) {
       break;
     case InputEvent::Kind::KeyUp:
       if (keys_held_.erase(event.key) > 0) keys_up_.insert(event.key);
+      break;
+    case InputEvent::Kind::Text:
+      typed_text_ += event.text;
       break;
   }
 }

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <set>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/input/input_event.hpp"
@@ -37,6 +38,9 @@ class InputState {
   bool key_up(KeyCode key) const { return keys_up_.contains(key); }
   bool any_key_down(std::initializer_list<KeyCode> keys) const;
 
+  // The text typed this frame (every text event, in order).
+  const std::string& typed_text() const { return typed_text_; }
+
   // This frame's events in arrival order.
   std::span<const InputEvent> events() const { return events_; }
 
@@ -54,6 +58,7 @@ class InputState {
   std::set<KeyCode> keys_down_;
   std::set<KeyCode> keys_held_;
   std::set<KeyCode> keys_up_;
+  std::string typed_text_;
   std::vector<InputEvent> events_;
 };
 

@@ -94,6 +94,8 @@ std::optional<InputEvent> translate_sdl_event(const SDL_Event& event, const SdlW
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       return key_event(event.key);
+    case SDL_TEXTINPUT:
+      return InputEvent::text_input(event.text.text);
     default:
       return std::nullopt;
   }

@@ -22,7 +22,9 @@ struct SdlWindowMetrics {
 // Pure translation of one SDL event: mouse motion and buttons (SDL's touch
 // emulation included) to pointer events in drawable pixels with the origin
 // at the bottom left, key presses (repeats dropped) and releases to platform
-// key codes; the device back key reads as escape. Anything else: nothing.
+// key codes; the device back key reads as escape; text input to text events
+// (SDL composes the UTF-8; desktop SDL delivers it while text input is on,
+// its default). Anything else: nothing.
 std::optional<InputEvent> translate_sdl_event(const SDL_Event& event, const SdlWindowMetrics& metrics);
 
 // What a window's event pump calls for every event it polls: translates it

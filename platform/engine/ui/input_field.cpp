@@ -1,6 +1,9 @@
 #include "engine/ui/input_field.hpp"
 
 #include "engine/core/engine.hpp"
+#include "engine/render/text/font_library.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/text/utf8.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_system.hpp"
@@ -116,6 +119,52 @@ void InputField::after_layout() {
     shown->set_text(display_text());
   }
   if (Graphic* hint = placeholder.get()) hint->set_hidden(!chars_.empty() || focused_);
+  place_caret();
+}
+
+std::optional<Rect> InputField::caret_rect() {
+  Text* shown = text_component.get();
+  const RectTransform* area = shown ? shown->rect_transform() : nullptr;
+  if (!focused_ || !area) return std::nullopt;
+  UiTextSettings settings = shown->settings();
+  settings.font_size = std::max(1, shown->layout().font_size);
+  settings.wrap = settings.truncate = settings.best_fit = false;
+  FontLibrary& fonts = object().engine().module_state<FontLibrary>();
+  const std::string text = display_text();
+  const std::u32string shown_chars = decode(text);
+  const std::string prefix = encode(std::u32string_view(shown_chars).substr(0, caret_));
+  const Rect rect = area->rect();
+  const auto advance = [&](const std::string& part) {
+    const UiTextLayout layout = layout_ui_text(fonts, part, settings, rect);
+    return layout.layout.line_widths.empty() ? 0.0f : layout.layout.line_widths.front();
+  };
+  // The alignment's column places the line: left, centre or right.
+  const int column = static_cast<int>(settings.alignment) % 3;
+  const float line = advance(text);
+  const float start = rect.x + (rect.width - line) * 0.5f * static_cast<float>(column);
+  const float height = static_cast<float>(settings.font_size) * 1.2f;
+  return Rect{start + advance(prefix) - 1.0f, rect.center().y - height * 0.5f, 2.0f, height};
+}
+
+void InputField::place_caret() {
+  const std::optional<Rect> bar = caret_rect();
+  Graphic* image = caret_image_.get();
+  if (!bar) {
+    if (image) image->set_hidden(true);
+    return;
+  }
+  Text& shown = *text_component.get();
+  if (!image) {
+    SceneObject& caret = object().engine().create_object_with_transform<RectTransform>("Caret", &shown.transform());
+    image = &caret.add_component<Image>();
+    image->raycast_target = false;
+    caret_image_ = image->ref_as<Graphic>();
+  }
+  image->set_hidden(false);
+  image->set_color(shown.color());
+  RectTransform& rect = *image->rect_transform();
+  rect.set_size_delta(bar->size());
+  rect.set_anchored_position(bar->center() - shown.rect_transform()->rect().center());
 }
 
 }  // namespace engine::ui

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 
 #include "engine/core/ref.hpp"
 #include "engine/data/event_binding.hpp"
+#include "engine/math/rect.hpp"
 #include "engine/ui/pointer_input.hpp"
 #include "engine/ui/selectable.hpp"
 
@@ -36,6 +38,9 @@ class InputField : public Selectable, public PointerClickHandler, public Deselec
   std::size_t caret() const { return caret_; }  // in code points
   // What the text component shows ("*" per character for pins and passwords).
   std::string display_text() const;
+  // While focused: the caret in the text component's local space, a thin
+  // bar after the caret-th character, drawn by a "Caret" image under it.
+  std::optional<Rect> caret_rect();
 
   EventBinding<std::string>& on_value_changed() { return on_value_changed_; }
   EventBinding<std::string>& on_end_edit() { return on_end_edit_; }
@@ -51,11 +56,13 @@ class InputField : public Selectable, public PointerClickHandler, public Deselec
   void insert(char32_t code_point);
   void end_edit();
   void changed();
+  void place_caret();
 
   std::u32string chars_;
   std::string text_;
   std::size_t caret_ = 0;
   bool focused_ = false;
+  Ref<Graphic> caret_image_;
   EventBinding<std::string> on_value_changed_;
   EventBinding<std::string> on_end_edit_;
 };

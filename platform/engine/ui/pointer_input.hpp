@@ -19,10 +19,14 @@ struct PointerSample {
   bool held = false;
 };
 
-// What the UI reads of this frame's input. The input layer fills it in frame
-// step 2 (tests write it directly): pointers present this frame, the UTF-8
-// text typed and the editing keys pressed, in order. UiSystem clears text and
-// keys after its dispatch; pointers stay until replaced.
+// What the UI reads of this frame's input: pointers present this frame, the
+// UTF-8 text typed and the editing keys pressed, in order. A pointer may
+// appear several times, in order, when it changed more than once in a frame
+// (a press and a release in one frame still click). UiSystem fills it from
+// the engine's input before its dispatch in frames where the input layer saw
+// pointer, key or text events (tests may write it directly instead). UiSystem
+// clears text and keys after its dispatch; pointers stay until replaced, each
+// at its last sample.
 struct PointerInput {
   std::vector<PointerSample> pointers;
   std::string text;

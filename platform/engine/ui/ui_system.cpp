@@ -5,6 +5,7 @@
 
 #include "engine/core/delegate.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/input/input_system.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/render/render_world.hpp"
@@ -13,6 +14,7 @@
 #include "engine/ui/canvas_scaler.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/graphic.hpp"
+#include "engine/ui/input_feed.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_mask.hpp"
@@ -91,6 +93,16 @@ class ItemCollector {
   std::vector<CanvasItem>& items_;
 };
 
+// A pointer that changed several times in a frame stands at its last sample.
+void keep_last_samples(std::vector<PointerSample>& pointers) {
+  std::vector<PointerSample> last;
+  for (auto it = pointers.rbegin(); it != pointers.rend(); ++it) {
+    const bool seen = std::any_of(last.begin(), last.end(), [&](const PointerSample& s) { return s.id == it->id; });
+    if (!seen) last.insert(last.begin(), *it);
+  }
+  pointers = std::move(last);
+}
+
 bool contains_closed(const Rect& rect, Vector2 point) {
   return point.x >= rect.x && point.x <= rect.max().x && point.y >= rect.y && point.y <= rect.max().y;
 }
@@ -121,6 +133,7 @@ bool raycasts(const Canvas& canvas) {
 }  // namespace
 
 UiSystem::UiSystem(Engine& engine) : engine_(&engine) {
+  input_system(engine);  // its hooks come first
   dispatch_hook_ = engine.hooks().add(FramePhase::UiDispatch, [this] { dispatch(); });
 }
 
@@ -247,12 +260,14 @@ void UiSystem::set_selected(SceneObject* object) {
 }
 
 void UiSystem::dispatch() {
+  feed_from_input(input_system(*engine_).state(), input_);
   if (!current_event_system()) {
     dispatcher_.clear_hits();
   } else {
     dispatcher_.run(*this, input_.pointers, input_.wheel);
     feed_focused_field();
   }
+  keep_last_samples(input_.pointers);
   input_.text.clear();
   input_.keys.clear();
   input_.wheel = 0.0f;

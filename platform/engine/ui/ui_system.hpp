@@ -52,8 +52,10 @@ class UiSystem {
   // Overlay canvases (top first), then camera and world canvases (top first).
   std::vector<Canvas*> canvases_in_hit_order() const;
 
+  // Filled from the engine's input at the start of each dispatch; tests may
+  // write it directly.
   PointerInput& input() { return input_; }
-  // Frame step 4: the current event system's pointer dispatch.
+  // Frame step 4: this frame's input, then the current event system's pointer dispatch.
   void dispatch();
   bool is_pointer_over_ui(int pointer_id = 0) const { return dispatcher_.is_over_ui(pointer_id); }
 

@@ -11,9 +11,14 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/layout_group.hpp"
+#include "engine/ui/outline.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/scroll_view.hpp"
+#include "engine/ui/scrollbar.hpp"
 #include "engine/ui/selectable.hpp"
+#include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/ui/toggle.hpp"
 #include "engine/ui/ui_mask.hpp"
 
 namespace engine::ui {
@@ -28,6 +33,18 @@ TypeDescription named(const char* name, const char* full_name) {
 
 void register_ui_types() {
   register_component<RectTransform, Transform>(named("RectTransform", "Engine.UI.RectTransform"));
+  // Setters in this order keep the anchored position, so any read order gives the authored rect.
+  describe<RectTransform>()
+      .property<Vector2>("m_Pivot", [](const RectTransform& r) { return r.pivot(); },
+                         [](RectTransform& r, Vector2 v) { r.set_pivot(v); })
+      .property<Vector2>("m_AnchorMin", [](const RectTransform& r) { return r.anchor_min(); },
+                         [](RectTransform& r, Vector2 v) { r.set_anchor_min(v); })
+      .property<Vector2>("m_AnchorMax", [](const RectTransform& r) { return r.anchor_max(); },
+                         [](RectTransform& r, Vector2 v) { r.set_anchor_max(v); })
+      .property<Vector2>("m_AnchoredPosition", [](const RectTransform& r) { return r.anchored_position(); },
+                         [](RectTransform& r, Vector2 v) { r.set_anchored_position(v); })
+      .property<Vector2>("m_SizeDelta", [](const RectTransform& r) { return r.size_delta(); },
+                         [](RectTransform& r, Vector2 v) { r.set_size_delta(v); });
   register_component<Canvas>(named("Canvas", "Engine.UI.Canvas"));
   describe<Canvas>().field("m_PlaneDistance", &Canvas::plane_distance).field("m_SortingOrder", &Canvas::sorting_order);
   register_component<GraphicRaycaster>(named("GraphicRaycaster", "Engine.UI.GraphicRaycaster"));
@@ -54,6 +71,46 @@ void register_ui_types() {
       .field("m_ReadOnly", &InputField::read_only)
       .field("m_OnValueChanged", &InputField::on_value_changed_)
       .field("m_OnEndEdit", &InputField::on_end_edit_);
+  register_component<Toggle, Selectable>(named("Toggle", "Engine.UI.Toggle"));
+  describe<Toggle>()
+      .field("m_Interactable", &Toggle::interactable_)
+      .field("m_TargetGraphic", &Toggle::target_graphic)
+      .field("graphic", &Toggle::graphic)
+      .field("m_Group", &Toggle::group_)
+      .field("m_IsOn", &Toggle::is_on_)
+      .field("onValueChanged", &Toggle::on_value_changed_);
+  register_component<ToggleGroup>(named("ToggleGroup", "Engine.UI.ToggleGroup"));
+  describe<ToggleGroup>().field("m_AllowSwitchOff", &ToggleGroup::allow_switch_off);
+  register_component<Slider, Selectable>(named("Slider", "Engine.UI.Slider"));
+  describe<Slider>()
+      .field("m_Interactable", &Slider::interactable_)
+      .field("m_FillRect", &Slider::fill_rect)
+      .field("m_HandleRect", &Slider::handle_rect)
+      .field("m_MinValue", &Slider::min_)
+      .field("m_MaxValue", &Slider::max_)
+      .field("m_WholeNumbers", &Slider::whole_numbers_)
+      .field("m_Value", &Slider::value_)
+      .field("m_OnValueChanged", &Slider::on_value_changed_);
+  register_component<Scrollbar, Selectable>(named("Scrollbar", "Engine.UI.Scrollbar"));
+  describe<Scrollbar>()
+      .field("m_HandleRect", &Scrollbar::handle_rect)
+      .field("m_Value", &Scrollbar::value_)
+      .field("m_Size", &Scrollbar::size_)
+      .field("m_OnValueChanged", &Scrollbar::on_value_changed_);
+  register_component<ScrollView>(named("ScrollRect", "Engine.UI.ScrollRect"));
+  describe<ScrollView>()
+      .field("m_Content", &ScrollView::content)
+      .field("m_Viewport", &ScrollView::viewport)
+      .field("m_Horizontal", &ScrollView::horizontal)
+      .field("m_Vertical", &ScrollView::vertical)
+      .field("m_Elasticity", &ScrollView::elasticity)
+      .field("m_Inertia", &ScrollView::inertia)
+      .field("m_DecelerationRate", &ScrollView::deceleration_rate)
+      .field("m_ScrollSensitivity", &ScrollView::scroll_sensitivity)
+      .field("m_HorizontalScrollbar", &ScrollView::horizontal_scrollbar)
+      .field("m_VerticalScrollbar", &ScrollView::vertical_scrollbar);
+  register_component<Outline>(named("Outline", "Engine.UI.Outline"));
+  describe<Outline>().field("m_EffectColor", &Outline::effect_color).field("m_EffectDistance", &Outline::effect_distance);
   register_component<HorizontalLayout>(named("HorizontalLayoutGroup", "Engine.UI.HorizontalLayoutGroup"));
   register_component<VerticalLayout>(named("VerticalLayoutGroup", "Engine.UI.VerticalLayoutGroup"));
   register_component<EventSystem>(named("EventSystem", "Engine.EventSystems.EventSystem"));

@@ -13,6 +13,11 @@
 #include "engine/physics2d/box_collider_2d.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/render_world.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/event_system.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/ui_system.hpp"
 #include "gestures/gesture_recognizer.hpp"
 
 namespace engine::gestures {
@@ -137,6 +142,18 @@ TEST_F(GestureFixture, TouchStartPicksAndAsksTheUiHook) {
   EXPECT_EQ(gesture({80, 45}, 0.1, {80, 45}), (std::vector<std::string>{"start saucepan", "tap saucepan"}));
   EXPECT_EQ(gesture({80 + 48, 45}, 0.1, {80 + 48, 45}).front(), "start none");
   EXPECT_EQ(gesture({10, 45}, 0.1, {10, 45}).front(), "start none ui");
+}
+
+TEST_F(GestureFixture, ByDefaultTheEngineUiSaysWhetherATouchStartedOverIt) {
+  SceneObject& canvas = engine.create_object_with_transform<ui::RectTransform>("Canvas");
+  canvas.add_component<ui::Canvas>();
+  canvas.add_component<ui::GraphicRaycaster>();
+  // 100 x 100 at the screen centre: x 30..130.
+  engine.create_object_with_transform<ui::RectTransform>("Panel", &canvas.transform()).add_component<ui::Image>();
+  ui::ensure_event_system();
+  engine.module_state<ui::UiSystem>().update_canvases();
+  EXPECT_EQ(gesture({80, 45}, 0.1, {80, 45}).front(), "start none ui");
+  EXPECT_EQ(gesture({10, 45}, 0.1, {10, 45}).front(), "start none");
 }
 
 TEST_F(GestureFixture, HandlersMayChangeSubscriptionsAndThrow) {

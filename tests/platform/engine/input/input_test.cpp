@@ -116,6 +116,32 @@ TEST(SdlTranslation, KeyTable) {
   EXPECT_EQ(static_cast<int>(KeyCode::F12), 293);
 }
 
+TEST_F(InputFixture, TypedTextKeepsItsOrderAmongTheKeysForOneFrame) {
+  frame();
+  inject.type("Пр");
+  inject.key_down(KeyCode::Backspace);
+  inject.type("i");
+  frame();
+  EXPECT_EQ(state.typed_text(), "Пр" "i");
+  ASSERT_EQ(state.events().size(), 3u);
+  EXPECT_EQ(state.events()[0].kind, InputEvent::Kind::Text);
+  EXPECT_EQ(state.events()[1].key, KeyCode::Backspace);
+  EXPECT_EQ(state.events()[2].text, "i");
+  frame();
+  EXPECT_EQ(state.typed_text(), "");
+}
+
+TEST(SdlTranslation, TextInputBecomesATextEvent) {
+  SDL_Event event{};
+  event.type = SDL_TEXTINPUT;
+  event.text.type = SDL_TEXTINPUT;
+  SDL_strlcpy(event.text.text, "ё", sizeof(event.text.text));
+  const auto translated = translate_sdl_event(event, {});
+  ASSERT_TRUE(translated);
+  EXPECT_EQ(translated->kind, InputEvent::Kind::Text);
+  EXPECT_EQ(translated->text, "ё");
+}
+
 TEST(SdlTranslation, MouseMapsWindowPointsToDrawablePixelsFromTheBottom) {
   SDL_Event event{};
   event.type = SDL_MOUSEBUTTONDOWN;

@@ -52,5 +52,24 @@ TEST(InputField, Utf8EditingAndEndEdit) {
   EXPECT_EQ(f.shown.text(), "by code");
 }
 
+TEST(InputField, TheCaretShowsWhileFocusedAndFollowsTheEditing) {
+  FieldFixture f;
+  EXPECT_FALSE(f.field.caret_rect());
+  f.click({640, 360});
+  f.type("a b");
+  const auto end = f.field.caret_rect();
+  ASSERT_TRUE(end);
+  f.type("", {UiKey::Left, UiKey::Left});  // after "a", before the space
+  const auto inside = f.field.caret_rect();
+  ASSERT_TRUE(inside);
+  EXPECT_LT(inside->x, end->x);
+  EXPECT_GT(inside->x, f.shown.rect_transform()->rect().x);
+  Transform& caret = f.shown.transform().child(0);
+  EXPECT_EQ(caret.object().name(), "Caret");
+  EXPECT_FALSE(caret.object().get_component<Image>()->hidden());
+  f.type("", {UiKey::Enter});
+  EXPECT_TRUE(caret.object().get_component<Image>()->hidden());
+}
+
 }  // namespace
 }  // namespace engine::ui

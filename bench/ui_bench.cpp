@@ -1,0 +1,150 @@
+// UI costs on the null backend: the canvas update of a 500-element canvas
+// (after a screen resize, after one row's size change, the first text-mesh
+// build), one raycast over 500 targets and a dispatched press-drag-release.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/engine.hpp"
+#include "engine/engine_types.hpp"
+#include "engine/render/render_world.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/event_system.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/layout_group.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/scroll_view.hpp"
+#include "engine/ui/text.hpp"
+#include "engine/ui/ui_system.hpp"
+
+namespace {
+
+using namespace engine;
+using namespace engine::ui;
+
+RectTransform& make(Engine& engine, const std::string& name, Transform* parent, Vector2 size) {
+  SceneObject& object = engine.create_object_with_transform<RectTransform>(name, parent);
+  auto& rect = static_cast<RectTransform&>(object.transform());
+  rect.set_size_delta(size);
+  return rect;
+}
+
+// A scroll view holding a vertical group of 250 rows, each an image and a text, inside nested groups.
+struct ListCanvas {
+  Engine engine;
+  UiSystem& ui = engine.module_state<UiSystem>();
+  Canvas* canvas = nullptr;
+  RectTransform* first_row = nullptr;
+  std::vector<Text*> labels;
+
+  ListCanvas() {
+    engine.module_state<RenderWorld>().set_screen_size(1280, 720);
+    ensure_event_system();
+    RectTransform& root = make(engine, "Canvas", nullptr, {0, 0});
+    canvas = &root.object().add_component<Canvas>();
+    root.object().add_component<GraphicRaycaster>();
+    RectTransform& outer = make(engine, "Outer", &root, {600, 700});
+    outer.object().add_component<VerticalLayout>();
+    RectTransform& view = make(engine, "View", &outer, {600, 700});
+    view.object().add_component<Image>();
+    auto& scroll = view.object().add_component<ScrollView>();
+    RectTransform& content = make(engine, "Content", &view, {600, 250 * 40});
+    scroll.content = content.ref_as<RectTransform>();
+    auto& rows = content.object().add_component<VerticalLayout>();
+    rows.spacing = 2;
+    for (int i = 0; i < 250; ++i) {
+      RectTransform& row = make(engine, "Row", &content, {600, 40});
+      row.object().add_component<Image>();
+      RectTransform& label = make(engine, "Label", &row, {500, 30});
+      auto& text = label.object().add_component<Text>();
+      text.set_text("Row " + std::to_string(i));
+      labels.push_back(&text);
+      if (!first_row) first_row = &row;
+    }
+  }
+};
+
+void BM_UiCanvasUpdateAfterResize(benchmark::State& state) {
+  ListCanvas list;
+  list.ui.update_canvases();
+  int flip = 0;
+  for (auto _ : state) {
+    list.engine.module_state<RenderWorld>().set_screen_size(1280 + (flip ^= 1) * 64, 720);
+    list.ui.update_canvases();
+  }
+}
+BENCHMARK(BM_UiCanvasUpdateAfterResize)->Unit(benchmark::kMicrosecond);
+
+void BM_UiCanvasUpdateAfterOneRowChange(benchmark::State& state) {
+  ListCanvas list;
+  list.ui.update_canvases();
+  int flip = 0;
+  for (auto _ : state) {
+    list.first_row->set_size_delta({600, 40.0f + static_cast<float>(flip ^= 1)});
+    list.ui.update_canvases();
+  }
+}
+BENCHMARK(BM_UiCanvasUpdateAfterOneRowChange)->Unit(benchmark::kMicrosecond);
+
+void BM_UiFirstTextMeshBuild(benchmark::State& state) {
+  ListCanvas list;
+  list.ui.update_canvases();
+  for (auto _ : state) {
+    for (Text* label : list.labels) label->set_dirty();
+    for (Text* label : list.labels) benchmark::DoNotOptimize(label->mesh().vertex_count());
+  }
+}
+BENCHMARK(BM_UiFirstTextMeshBuild)->Unit(benchmark::kMicrosecond);
+
+// Three overlay canvases of 500 raycast targets in all.
+struct HitCanvases {
+  Engine engine;
+  UiSystem& ui = engine.module_state<UiSystem>();
+
+  HitCanvases() {
+    engine.module_state<RenderWorld>().set_screen_size(1280, 720);
+    ensure_event_system();
+    for (int c = 0; c < 3; ++c) {
+      RectTransform& root = make(engine, "Canvas", nullptr, {0, 0});
+      root.object().add_component<Canvas>().sorting_order = c;
+      root.object().add_component<GraphicRaycaster>();
+      for (int i = 0; i < 167; ++i) {
+        RectTransform& rect = make(engine, "Target", &root, {40, 40});
+        rect.set_anchored_position({static_cast<float>(i % 20) * 30 - 300, static_cast<float>(i / 20) * 30 - 150});
+        rect.object().add_component<Image>();
+      }
+    }
+    ui.update_canvases();
+  }
+};
+
+void BM_UiRaycast(benchmark::State& state) {
+  HitCanvases canvases;
+  for (auto _ : state) benchmark::DoNotOptimize(canvases.ui.raycast_all({640, 360}).size());
+}
+BENCHMARK(BM_UiRaycast)->Unit(benchmark::kMicrosecond);
+
+void BM_UiPressDragReleaseDispatch(benchmark::State& state) {
+  HitCanvases canvases;
+  PointerInput& input = canvases.ui.input();
+  for (auto _ : state) {
+    input.pointers = {{0, {640, 360}, true}};
+    canvases.ui.dispatch();
+    input.pointers = {{0, {660, 360}, true}};
+    canvases.ui.dispatch();
+    input.pointers = {{0, {660, 360}, false}};
+    canvases.ui.dispatch();
+  }
+}
+BENCHMARK(BM_UiPressDragReleaseDispatch)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  engine::register_engine_types();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
