@@ -4,6 +4,7 @@
 #include "engine/input/input_injector.hpp"
 #include "game_window.hpp"
 #include "registration.hpp"
+#include "stand_ins.hpp"
 
 // The desktop game: a window on the real clock, with the shared run loop.
 int main(int argc, char** argv) {
@@ -13,7 +14,9 @@ int main(int argc, char** argv) {
   environment.clock = &clock;
   environment.default_audio = engine::AudioBackendKind::kSdl;
   environment.attach = [](engine::Engine& engine, const engine::LaunchOptions& options) {
-    return std::make_unique<desktop::GameWindow>(engine, options);
+    auto window = std::make_unique<desktop::GameWindow>(engine, options);
+    app::attach_stand_ins(engine);
+    return window;
   };
   environment.input_sink = engine::scripted_input_sink();
   return engine::run_main(argc, argv, std::move(environment));

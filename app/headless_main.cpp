@@ -5,6 +5,7 @@
 #include "engine/render/null_backend.hpp"
 #include "engine/render/render_system.hpp"
 #include "registration.hpp"
+#include "stand_ins.hpp"
 
 namespace {
 
@@ -29,7 +30,9 @@ int main(int argc, char** argv) {
   app::register_modules();
   engine::RunEnvironment environment;
   environment.attach = [](engine::Engine& engine, const engine::LaunchOptions& options) {
-    return std::make_unique<HeadlessRendering>(engine, options);
+    auto rendering = std::make_unique<HeadlessRendering>(engine, options);
+    app::attach_stand_ins(engine);
+    return rendering;
   };
   environment.input_sink = engine::scripted_input_sink();
   return engine::run_main(argc, argv, std::move(environment));

@@ -1,11 +1,12 @@
 #include "skeleton/skeleton_animation.hpp"
 
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "engine/core/engine.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/log/log.hpp"
-#include "engine/render/sprite_geometry.hpp"
 #include "skeleton/region_geometry.hpp"
 #include "skeleton/skeleton_system.hpp"
 
@@ -50,11 +51,17 @@ bool SkeletonAnimation::has_content() const {
 }
 
 Bounds SkeletonAnimation::bounds() const {
-  std::vector<Vector3> points;
+  std::optional<Bounds> box;  // no list of points: bounds are asked for every frame
   for_each_quad([&](const Slot&, const auto& quad) {
-    for (const auto& vertex : quad) points.push_back(vertex.position);
+    for (const auto& vertex : quad) {
+      if (box) {
+        box->encapsulate(vertex.position);
+      } else {
+        box = Bounds{vertex.position, {}};
+      }
+    }
   });
-  return points.empty() ? Bounds{transform().position(), {}} : render::bounds_of(points);
+  return box.value_or(Bounds{transform().position(), {}});
 }
 
 void SkeletonAnimation::build(render::BatchBuilder& builder) const {

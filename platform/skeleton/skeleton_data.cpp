@@ -31,7 +31,7 @@ void for_each_item(const Json& parent, const char* key, std::string_view where, 
 
 class SkeletonReader {
  public:
-  SkeletonReader(SkeletonData& data, AssetResolver& resolver) : data_(data), sprites_(resolver) {}
+  SkeletonReader(SkeletonData& data, AssetResolver& resolver) : data_(data), resolver_(resolver) {}
 
   void read(const Json& root) {
     data_.set_name(json_read::string_or(root, "name", "", ""));
@@ -94,7 +94,7 @@ class SkeletonReader {
       RegionAttachment attachment;
       attachment.name = json_read::string_of(entry, "name", at);
       const std::string sprite = json_read::string_or(entry, "sprite", "", at);
-      attachment.sprite = sprite.empty() ? nullptr : sprites_.find(sprite);
+      attachment.sprite = sprite.empty() ? nullptr : sprite_lookup().find(resolver_, sprite);
       if (!sprite.empty() && !attachment.sprite) log_warning(fmt::format("Skeleton: {}: sprite '{}' not found", at, sprite));
       attachment.x = json_read::float_or(entry, "x", 0, at);
       attachment.y = json_read::float_or(entry, "y", 0, at);
@@ -175,7 +175,7 @@ class SkeletonReader {
   }
 
   SkeletonData& data_;
-  SpriteLookup sprites_;
+  AssetResolver& resolver_;
 };
 
 template <class Items>

@@ -97,7 +97,12 @@ PreferenceStore& Engine::prefs() {
 }
 
 SceneObject& Engine::create_object(std::string name, Transform* parent) {
-  SceneObject& object = create_detached_object(std::move(name));
+  return create_object(std::move(name), parent, std::make_unique<Transform>(), type_info_of<Transform>());
+}
+
+SceneObject& Engine::create_object(std::string name, Transform* parent, std::unique_ptr<Transform> transform,
+                                   const TypeInfo& type) {
+  SceneObject& object = create_detached_object(std::move(name), std::move(transform), type);
   if (parent) {
     object.scene_ = parent->object().scene_;
     object.transform_->parent_ = parent;
@@ -111,16 +116,20 @@ SceneObject& Engine::create_object(std::string name, Transform* parent) {
 }
 
 SceneObject& Engine::create_detached_object(std::string name) {
+  return create_detached_object(std::move(name), std::make_unique<Transform>(), type_info_of<Transform>());
+}
+
+SceneObject& Engine::create_detached_object(std::string name, std::unique_ptr<Transform> transform,
+                                            const TypeInfo& type) {
   ENGINE_ASSERT_MAIN_THREAD();
   auto owned = std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name), next_instance_id_++));
   SceneObject& object = *owned;
   object.slot_ = objects_.size();
   objects_.push_back(std::move(owned));
 
-  auto transform = std::make_unique<Transform>();
   object.transform_ = transform.get();
   transform->object_ = &object;
-  transform->type_ = &type_info_of<Transform>();
+  transform->type_ = &type;
   transform->instance_id_ = next_instance_id_++;
   object.components_.push_back(std::move(transform));
   return object;

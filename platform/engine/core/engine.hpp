@@ -65,6 +65,10 @@ class Engine {
   // no callbacks. Children created under it are detached too. Templates keep
   // their trees this way.
   SceneObject& create_detached_object(std::string name);
+  // create_object with a transform subtype T (the UI's rect transform) as the
+  // object's transform.
+  template <class T>
+  SceneObject& create_object_with_transform(std::string name, Transform* parent = nullptr);
   // Puts a detached tree under `parent` (into its scene) or, without a parent,
   // as the last root of `scene`, running no callbacks: the caller activates it
   // through lifecycle().activate once it is placed.
@@ -162,6 +166,9 @@ class Engine {
   friend class Transform;
   friend class SceneManager;
 
+  SceneObject& create_object(std::string name, Transform* parent, std::unique_ptr<Transform> transform,
+                             const TypeInfo& type);
+  SceneObject& create_detached_object(std::string name, std::unique_ptr<Transform> transform, const TypeInfo& type);
   void run_frame(double dt);
   void run_fixed_step();
   void run_destruction();

@@ -2,7 +2,15 @@
 
 // Template members of Engine.
 
+#include "engine/core/registration.hpp"
+
 namespace engine {
+
+template <class T>
+SceneObject& Engine::create_object_with_transform(std::string name, Transform* parent) {
+  static_assert(std::is_base_of_v<Transform, T> && std::is_default_constructible_v<T>);
+  return create_object(std::move(name), parent, std::make_unique<T>(), type_info_of<T>());
+}
 
 template <class T>
 T& Engine::module_state() {

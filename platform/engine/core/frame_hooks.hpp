@@ -1,9 +1,9 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 namespace engine {
 
@@ -40,7 +40,8 @@ class FrameHooks {
     std::function<void()> fn;
     bool removed = false;
   };
-  std::array<std::vector<Hook>, static_cast<std::size_t>(FramePhase::kCount)> hooks_;
+  // A deque keeps the running hook in place when a hook adds another to its phase.
+  std::array<std::deque<Hook>, static_cast<std::size_t>(FramePhase::kCount)> hooks_;
   HookId next_id_ = 1;
 };
 

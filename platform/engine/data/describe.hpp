@@ -4,6 +4,7 @@
 #include <string>
 #include <type_traits>
 #include <typeindex>
+#include <utility>
 
 #include "engine/core/component.hpp"
 #include "engine/core/errors.hpp"
@@ -64,6 +65,34 @@ class Describe {
     field.copy = [member](const void* from, void* to, const CloneContext& context) {
       Codec::copy(static_cast<const Owner&>(detail::self_as<T>(from)).*member,
                   static_cast<Owner&>(detail::self_as<T>(to)).*member, context);
+    };
+    FieldRegistry::instance().add(type_, std::move(field));
+    return *this;
+  }
+
+  // A field reached through accessors, for values kept in another form than
+  // they are authored in (a sorting layer kept as an id, authored by name):
+  //   .property<std::string>("sorting_layer", get_name, set_name)
+  // `get(const T&)` returns something convertible to V; `set(T&, V)` stores it.
+  // The accessors run on attached components only, so there is no default.
+  template <class V, class Get, class Set>
+  Describe& property(std::string name, Get get, Set set) {
+    using Codec = FieldCodec<V>;
+    Field field;
+    field.name = std::move(name);
+    field.kind = Codec::kind();
+    field.read = [get, set](void* self, const nlohmann::json& value, ReadContext& context) {
+      T& object = detail::self_as<T>(self);
+      V authored = get(std::as_const(object));
+      if (Codec::read(value, authored, context)) set(object, std::move(authored));
+    };
+    field.write = [get](const void* self, WriteContext& context) {
+      return Codec::write(V(get(detail::self_as<T>(self))), context);
+    };
+    field.copy = [get, set](const void* from, void* to, const CloneContext& context) {
+      V copied;
+      Codec::copy(V(get(detail::self_as<T>(from))), copied, context);
+      set(detail::self_as<T>(to), std::move(copied));
     };
     FieldRegistry::instance().add(type_, std::move(field));
     return *this;

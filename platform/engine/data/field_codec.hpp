@@ -3,12 +3,12 @@
 #include <concepts>
 #include <cstring>
 #include <cstdint>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -26,6 +26,7 @@
 #include "engine/data/json_values.hpp"
 #include "engine/data/reference_codec.hpp"
 #include "engine/math/color.hpp"
+#include "engine/math/rect.hpp"
 #include "engine/math/vector2.hpp"
 #include "engine/math/vector3.hpp"
 #include "engine/math/vector4.hpp"
@@ -83,24 +84,36 @@ struct FieldCodec<bool> : CopiedByValue<bool> {
   static nlohmann::json write(bool value, WriteContext&) { return value; }
 };
 
-template <>
-struct FieldCodec<std::int32_t> : CopiedByValue<std::int32_t> {
-  static std::string kind() { return "int"; }
-  static bool read(const nlohmann::json& json, std::int32_t& value, ReadContext& context) {
-    constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
-    constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
-    const bool fits = json.is_number_unsigned() ? json.get<std::uint64_t>() <= std::uint64_t{kMax}
-                      : json.is_number_integer() ? json.get<std::int64_t>() >= kMin && json.get<std::int64_t>() <= kMax
+// Integers: JSON integers within the type's range.
+template <std::integral I, const char* Kind, const char* Expected>
+struct IntegerCodec : CopiedByValue<I> {
+  static std::string kind() { return Kind; }
+  static bool read(const nlohmann::json& json, I& value, ReadContext& context) {
+    const bool fits = json.is_number_unsigned() ? std::in_range<I>(json.get<std::uint64_t>())
+                      : json.is_number_integer() ? std::in_range<I>(json.get<std::int64_t>())
                                                  : false;
     if (!fits) {
-      context.warn(wrong_type("a 32-bit integer", json));
+      context.warn(wrong_type(Expected, json));
       return false;
     }
-    value = json.get<std::int32_t>();
+    value = json.get<I>();
     return true;
   }
-  static nlohmann::json write(std::int32_t value, WriteContext&) { return value; }
+  static nlohmann::json write(I value, WriteContext&) { return value; }
 };
+
+inline constexpr char kIntKind[] = "int";
+inline constexpr char kIntExpected[] = "a 32-bit integer";
+inline constexpr char kUint32Kind[] = "uint32";
+inline constexpr char kUint32Expected[] = "a 32-bit unsigned integer";
+inline constexpr char kUint64Kind[] = "uint64";
+inline constexpr char kUint64Expected[] = "a 64-bit unsigned integer";
+template <>
+struct FieldCodec<std::int32_t> : IntegerCodec<std::int32_t, kIntKind, kIntExpected> {};
+template <>
+struct FieldCodec<std::uint32_t> : IntegerCodec<std::uint32_t, kUint32Kind, kUint32Expected> {};
+template <>
+struct FieldCodec<std::uint64_t> : IntegerCodec<std::uint64_t, kUint64Kind, kUint64Expected> {};
 
 template <>
 struct FieldCodec<float> : CopiedByValue<float> {
@@ -154,12 +167,15 @@ struct FloatArrayCodec : CopiedByValue<T> {
 inline constexpr char kVector2Kind[] = "vector2";
 inline constexpr char kVector3Kind[] = "vector3";
 inline constexpr char kVector4Kind[] = "vector4";
+inline constexpr char kRectKind[] = "rect";  // [x, y, width, height]
 template <>
 struct FieldCodec<Vector2> : FloatArrayCodec<Vector2, 2, kVector2Kind> {};
 template <>
 struct FieldCodec<Vector3> : FloatArrayCodec<Vector3, 3, kVector3Kind> {};
 template <>
 struct FieldCodec<Vector4> : FloatArrayCodec<Vector4, 4, kVector4Kind> {};
+template <>
+struct FieldCodec<Rect> : FloatArrayCodec<Rect, 4, kRectKind> {};
 
 template <>
 struct FieldCodec<Color> : CopiedByValue<Color> {
@@ -310,10 +326,18 @@ struct FieldCodec<Ref<T>> {
   }
 };
 
-// Typed asset references by path, shared (never copied).
+// Finds an authored asset reference through the file's resolver.
 template <class A>
-  requires std::derived_from<A, Asset>
-struct FieldCodec<std::shared_ptr<A>> : CopiedByValue<std::shared_ptr<A>> {
+struct ResolvedAsset {
+  static std::shared_ptr<A> find(ReadContext& context, std::string_view path) {
+    return std::dynamic_pointer_cast<A>(context.resolver().resolve(path, typeid(A)));
+  }
+};
+
+// Typed asset references by path ({"asset": "<path>"}), shared (never copied).
+// `Find` turns a path into the asset (ResolvedAsset unless a module has its own way).
+template <class A, class Find = ResolvedAsset<A>>
+struct AssetCodec : CopiedByValue<std::shared_ptr<A>> {
   static std::string kind() { return "asset " + std::string(short_type_name<A>()); }
   static bool read(const nlohmann::json& json, std::shared_ptr<A>& value, ReadContext& context) {
     if (json.is_null()) {
@@ -326,7 +350,7 @@ struct FieldCodec<std::shared_ptr<A>> : CopiedByValue<std::shared_ptr<A>> {
       return false;
     }
     const std::string& path = it->template get_ref<const std::string&>();
-    auto asset = std::dynamic_pointer_cast<A>(context.resolver().resolve(path, typeid(A)));
+    auto asset = Find::find(context, path);
     if (!asset) {
       context.warn("missing asset '" + path + "'");
       return false;
@@ -339,6 +363,10 @@ struct FieldCodec<std::shared_ptr<A>> : CopiedByValue<std::shared_ptr<A>> {
     return nlohmann::json{{"asset", value->path()}};
   }
 };
+
+template <class A>
+  requires std::derived_from<A, Asset>
+struct FieldCodec<std::shared_ptr<A>> : AssetCodec<A> {};
 
 template <class... Arg>
 struct FieldCodec<EventBinding<Arg...>> {

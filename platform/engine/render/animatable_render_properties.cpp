@@ -20,7 +20,7 @@ void register_render_animatable_properties() {
       [](SpriteRenderer& r, float order) { r.sorting_order = static_cast<std::int32_t>(std::lround(order)); });
   registry.add_asset<SpriteRenderer, Sprite>(
       "SpriteRenderer", "sprite",
-      [](AssetResolver& resolver, std::string_view path) { return SpriteLookup(resolver).find(path); },
+      [](AssetResolver& resolver, std::string_view path) { return sprite_lookup().find(resolver, path); },
       [](SpriteRenderer& r, std::shared_ptr<Sprite> sprite) { r.sprite = std::move(sprite); });
 
   registry.add_type<Camera>("Camera");

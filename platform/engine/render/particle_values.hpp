@@ -8,6 +8,9 @@
 
 namespace engine {
 
+template <class T>
+struct FieldCodec;
+
 // A particle setting that is one constant or random between two constants.
 struct MinMaxFloat {
   enum class Mode { Constant, TwoConstants };
@@ -62,6 +65,8 @@ class LinearKeys {
   }
 
  private:
+  template <class>
+  friend struct FieldCodec;
   std::vector<std::pair<float, T>> keys_;
 };
 

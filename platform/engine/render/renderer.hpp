@@ -13,6 +13,7 @@
 namespace engine {
 
 class RenderWorld;
+void register_render_types();
 namespace render {
 class RenderSystem;
 }
@@ -73,6 +74,7 @@ class Renderer : public Component {
 
  private:
   friend class render::RenderSystem;
+  friend void register_render_types();
   std::shared_ptr<Material> shared_material_;
   bool owns_material_ = false;
   bool was_visible_ = false;

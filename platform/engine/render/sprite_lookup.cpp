@@ -2,18 +2,34 @@
 
 #include <typeindex>
 
+#include "engine/core/engine.hpp"
 #include "engine/resources/sprite_asset.hpp"
 
 namespace engine {
 
-std::shared_ptr<Sprite> SpriteLookup::find(std::string_view path) {
-  if (auto sprite = std::dynamic_pointer_cast<Sprite>(resolver_.resolve(path, typeid(Sprite)))) return sprite;
-  const auto asset = std::dynamic_pointer_cast<SpriteAsset>(resolver_.resolve(path, typeid(SpriteAsset)));
+std::shared_ptr<Sprite> SpriteLookup::find(AssetResolver& resolver, std::string_view path) {
+  if (auto sprite = std::dynamic_pointer_cast<Sprite>(resolver.resolve(path, typeid(Sprite)))) return sprite;
+  auto asset = std::dynamic_pointer_cast<SpriteAsset>(resolver.resolve(path, typeid(SpriteAsset)));
   if (!asset || !asset->data().image) return nullptr;
-  const SpriteData& data = asset->data();
-  auto& texture = textures_[data.image.get()];
-  if (!texture) texture = Texture::from_cpu_image(*data.image, data.name);
-  return Sprite::from_sprite_data(data, texture);
+  auto& [held, sprite] = sprites_[asset.get()];
+  if (!sprite) {
+    const SpriteData& data = asset->data();
+    sprite = Sprite::from_sprite_data(data, texture_of(data.image, std::string(path.substr(0, path.find('#')))));
+    sprite->set_path(std::string(path));
+    held = std::move(asset);
+  }
+  return sprite;
 }
+
+std::shared_ptr<Texture> SpriteLookup::texture_of(const std::shared_ptr<CpuImage>& image, std::string name) {
+  auto& [held, texture] = textures_[image.get()];
+  if (!texture) {
+    texture = Texture::from_cpu_image(*image, std::move(name));
+    held = image;
+  }
+  return texture;
+}
+
+SpriteLookup& sprite_lookup() { return Engine::current().module_state<SpriteLookup>(); }
 
 }  // namespace engine

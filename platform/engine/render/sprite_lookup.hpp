@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 
@@ -9,20 +10,28 @@
 
 namespace engine {
 
-class CpuImage;
+struct CpuImage;
+class SpriteAsset;
 
-// Renderable sprites for asset paths found by a resolver: a Sprite asset as
-// is, else one cut from the resources' sprite of that path. Sprites cut from
-// the same image share one texture per lookup.
+// Renderable sprites for asset paths, one per engine (Engine::module_state):
+// a Sprite asset as is, else the sprite made once for the resources' sprite
+// of that path. Every sprite cut from one image file (the whole picture, its
+// slices, frames of an atlas) shares one texture.
 class SpriteLookup {
  public:
-  explicit SpriteLookup(AssetResolver& resolver) : resolver_(resolver) {}
+  explicit SpriteLookup(Engine&) {}
   // Null when the path names no sprite.
-  std::shared_ptr<Sprite> find(std::string_view path);
+  std::shared_ptr<Sprite> find(AssetResolver& resolver, std::string_view path);
 
  private:
-  AssetResolver& resolver_;
-  std::unordered_map<const CpuImage*, std::shared_ptr<Texture>> textures_;
+  std::shared_ptr<Texture> texture_of(const std::shared_ptr<CpuImage>& image, std::string name);
+
+  // Keyed by what the cache holds alive, so no address is ever reused.
+  std::unordered_map<const CpuImage*, std::pair<std::shared_ptr<CpuImage>, std::shared_ptr<Texture>>> textures_;
+  std::unordered_map<const SpriteAsset*, std::pair<std::shared_ptr<SpriteAsset>, std::shared_ptr<Sprite>>> sprites_;
 };
+
+// The lookup of the current engine, for loaders that are handed only a resolver.
+SpriteLookup& sprite_lookup();
 
 }  // namespace engine

@@ -29,8 +29,6 @@ SpriteData slice_of(const SpriteData& whole, const SpriteImportSettings::Slice& 
 }
 
 std::shared_ptr<Asset> load_sprite(const AssetFile& file, std::string* error) {
-  auto image = decode_png(file.bytes, error);
-  if (!image) return nullptr;
   SpriteImportSettings settings;
   const std::string sidecar = file.path + ".import.json";
   if (fs::file_exists(sidecar)) {
@@ -39,16 +37,7 @@ std::shared_ptr<Asset> load_sprite(const AssetFile& file, std::string* error) {
     if (!parsed) return nullptr;
     settings = std::move(*parsed);
   }
-  SpriteData whole = SpriteData::whole_image(file.name, std::make_shared<CpuImage>(std::move(*image)));
-  whole.pixels_per_unit = settings.pixels_per_unit;
-  whole.pivot = settings.pivot;
-  auto sprite = std::make_shared<SpriteAsset>(whole);
-  for (const auto& slice : settings.slices) {
-    auto part = std::make_shared<SpriteAsset>(slice_of(whole, slice));
-    part->set_name(slice.name);
-    sprite->add_slice(std::move(part));
-  }
-  return sprite;
+  return decode_sprite(file, settings, error);
 }
 
 std::shared_ptr<Asset> load_audio(const AssetFile& file, std::string* error) {
@@ -79,6 +68,22 @@ constexpr std::array kKinds{
 };
 
 }  // namespace
+
+std::shared_ptr<SpriteAsset> decode_sprite(const AssetFile& file, const SpriteImportSettings& settings,
+                                           std::string* error) {
+  auto image = decode_png(file.bytes, error);
+  if (!image) return nullptr;
+  SpriteData whole = SpriteData::whole_image(file.name, std::make_shared<CpuImage>(std::move(*image)));
+  whole.pixels_per_unit = settings.pixels_per_unit;
+  whole.pivot = settings.pivot;
+  auto sprite = std::make_shared<SpriteAsset>(whole);
+  for (const auto& slice : settings.slices) {
+    auto part = std::make_shared<SpriteAsset>(slice_of(whole, slice));
+    part->set_name(slice.name);
+    sprite->add_slice(std::move(part));
+  }
+  return sprite;
+}
 
 const AssetKind* find_asset_kind(std::string_view file_name) {
   for (const AssetKind& kind : kKinds) {

@@ -10,6 +10,9 @@
 
 namespace engine {
 
+class SpriteAsset;
+struct SpriteImportSettings;
+
 // One file on its way to becoming an asset.
 struct AssetFile {
   std::string path;  // on disk
@@ -25,6 +28,11 @@ struct AssetKind {
   // Nothing (and the reason in `error`) for a malformed file.
   std::shared_ptr<Asset> (*load)(const AssetFile& file, std::string* error);
 };
+
+// A PNG file's sprite with the given import settings (the ".png" kind reads
+// them from the file's sidecar); null, with the reason, when it does not decode.
+std::shared_ptr<SpriteAsset> decode_sprite(const AssetFile& file, const SpriteImportSettings& settings,
+                                           std::string* error);
 
 // The kind of a file name by its longest known suffix; null for other files.
 const AssetKind* find_asset_kind(std::string_view file_name);

@@ -9,4 +9,9 @@ std::shared_ptr<SpriteAsset> SpriteAsset::slice(std::string_view name) const {
   return nullptr;
 }
 
+void SpriteAsset::kill() {
+  life_->alive = false;
+  for (const auto& slice : slices_) slice->kill();
+}
+
 }  // namespace engine

@@ -65,6 +65,7 @@ void WebRequest::judge_finished() {
   if (snapshot_.response_code >= 400) {
     end(WebResult::ProtocolError, snapshot_.status_line);
   } else if (content_length_ && snapshot_.received_bytes < *content_length_) {
+    truncated_ = true;
     end(WebResult::ConnectionError,
         fmt::format("Transfer ended after {} of {} bytes", snapshot_.received_bytes, *content_length_));
   } else {

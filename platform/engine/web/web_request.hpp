@@ -43,6 +43,9 @@ class WebRequest final : public AsyncOp {
   float download_progress() const { return download_progress_; }
   // Filled when done (also for a ProtocolError).
   const std::vector<std::uint8_t>& body() const { return body_; }
+  // Whether the connection ended cleanly before Content-Length bytes arrived
+  // (a ConnectionError for a plain GET; bundle downloads judge it otherwise).
+  bool truncated() const { return truncated_; }
   std::string text() const { return {body_.begin(), body_.end()}; }
 
   // Done at the next publication with ConnectionError "Request aborted".
@@ -73,6 +76,7 @@ class WebRequest final : public AsyncOp {
   std::vector<std::uint8_t> body_;
   bool abort_requested_ = false;
   bool disposed_ = false;
+  bool truncated_ = false;
 };
 
 }  // namespace engine::web

@@ -1,0 +1,275 @@
+#include "engine/ui/ui_system.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/delegate.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/render_system.hpp"
+#include "engine/render/render_world.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/canvas_scaler.hpp"
+#include "engine/ui/event_system.hpp"
+#include "engine/ui/graphic.hpp"
+#include "engine/ui/input_field.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/ui_mask.hpp"
+
+namespace engine::ui {
+
+namespace {
+
+constexpr float kOverlayDepth = 10000.0f;
+
+template <class Interface, class Call>
+void for_each_active(Transform& at, Call&& call) {
+  if (!at.object().active_in_hierarchy()) return;
+  for (const auto& component : at.object().components()) {
+    auto* target = dynamic_cast<Interface*>(component.get());
+    if (target && component->is_active_and_enabled()) guarded_call([&] { call(*target); });
+  }
+  for (std::size_t i = 0; i < at.child_count(); ++i) for_each_active<Interface>(at.child(i), call);
+}
+
+std::optional<Rect> intersect(const std::optional<Rect>& a, const Rect& b) {
+  if (!a) return b;
+  const Vector2 min = Vector2::max(a->min(), b.min());
+  const Vector2 max = Vector2::max(min, Vector2::min(a->max(), b.max()));
+  return Rect::from_min_max(min, max);
+}
+
+struct WalkState {
+  float alpha = 1.0f;
+  bool blocks_raycasts = true;
+  std::optional<Rect> clip;
+};
+
+// Dimension callbacks and the draw list, depth first, siblings in order.
+class ItemCollector {
+ public:
+  explicit ItemCollector(Canvas& canvas) : canvas_(canvas), items_(canvas.mutable_items()) { items_.clear(); }
+
+  void visit(Transform& at, WalkState state) {
+    SceneObject& object = at.object();
+    if (!object.active_in_hierarchy()) return;
+    if (RectTransform* rect = rect_of(at)) notify_size(*rect);
+    for (CanvasGroup* group : object.get_components<CanvasGroup>()) {
+      if (!group->is_active_and_enabled()) continue;
+      if (group->ignore_parent_groups) state = {1.0f, true, state.clip};
+      state.alpha *= group->alpha;
+      state.blocks_raycasts = state.blocks_raycasts && group->blocks_raycasts;
+    }
+    const UiMask* mask = object.get_component<UiMask>();
+    const bool masking = mask && mask->is_active_and_enabled();
+    if (Graphic* graphic = object.get_component<Graphic>()) {
+      items_.push_back({graphic->ref_as<Graphic>(), state.alpha, state.blocks_raycasts,
+                        !masking || mask->show_mask_graphic, state.clip});
+    }
+    if (masking) {
+      if (const RectTransform* rect = rect_of(at)) state.clip = intersect(state.clip, canvas_.screen_rect(*rect));
+    }
+    for (std::size_t i = 0; i < at.child_count(); ++i) visit(at.child(i), state);
+  }
+
+ private:
+  static void notify_size(RectTransform& rect) {
+    const Vector2 size = rect.size();
+    const std::optional<Vector2> before = rect.recorded_size();
+    rect.record_size(size);
+    if (!before || *before == size) return;
+    for (const auto& component : rect.object().components()) {
+      auto* handler = dynamic_cast<DimensionsChangedHandler*>(component.get());
+      if (handler && component->is_active_and_enabled()) {
+        guarded_call([&] { handler->on_rect_transform_dimensions_change(); });
+      }
+    }
+  }
+
+  Canvas& canvas_;
+  std::vector<CanvasItem>& items_;
+};
+
+bool contains_closed(const Rect& rect, Vector2 point) {
+  return point.x >= rect.x && point.x <= rect.max().x && point.y >= rect.y && point.y <= rect.max().y;
+}
+
+// Where the ray meets the graphic's rect, if it does.
+std::optional<Vector3> hit_point(const Graphic& graphic, const Ray& ray) {
+  const RectTransform* rect = graphic.rect_transform();
+  if (!rect) return std::nullopt;
+  const Vector3 scale = rect->lossy_scale();
+  if (scale.x == 0.0f || scale.y == 0.0f) return std::nullopt;
+  const Vector3 normal = rect->forward();
+  const float facing = Vector3::dot(normal, ray.direction());
+  if (std::abs(facing) < 1e-6f) return std::nullopt;
+  const float distance = Vector3::dot(rect->position() - ray.origin(), normal) / facing;
+  if (distance < 0.0f) return std::nullopt;
+  const Vector3 point = ray.get_point(distance);
+  const Vector3 local = rect->inverse_transform_point(point);
+  if (!contains_closed(rect->rect(), {local.x, local.y})) return std::nullopt;
+  return point;
+}
+
+bool raycasts(const Canvas& canvas) {
+  if (!canvas.is_active_and_enabled()) return false;
+  const auto* raycaster = canvas.object().get_component<GraphicRaycaster>();
+  return raycaster && raycaster->is_active_and_enabled();
+}
+
+}  // namespace
+
+UiSystem::UiSystem(Engine& engine) : engine_(&engine) {
+  dispatch_hook_ = engine.hooks().add(FramePhase::UiDispatch, [this] { dispatch(); });
+}
+
+UiSystem::~UiSystem() {
+  token_->alive = false;
+  engine_->hooks().remove(dispatch_hook_);
+}
+
+void UiSystem::attach(render::RenderSystem& system) {
+  system.canvas_update().add(Event<>::Handler::bind(token_, [this] { update_canvases(); }, this));
+  std::shared_ptr<render::RenderBackend> backend = system.backend_ptr();
+  system.overlays().add(Event<>::Handler::bind(token_, [this, backend] { draw_overlays(backend); }, this));
+}
+
+void UiSystem::remove(Canvas& canvas) { std::erase(canvases_, &canvas); }
+
+void UiSystem::canvas_enabled(Canvas& /*canvas*/) {}
+
+void UiSystem::update_canvases() {
+  const std::vector<Canvas*> canvases = canvases_;
+  for (Canvas* canvas : canvases) {
+    if (canvas->is_active_and_enabled() && canvas->is_root()) update_canvas(*canvas);
+  }
+}
+
+void UiSystem::update_canvas(Canvas& canvas) {
+  if (const auto* scaler = canvas.object().get_component<CanvasScaler>()) {
+    canvas.set_scale_factor(scale_factor_for(scaler->settings, canvas.pixel_rect().size()));
+  }
+  canvas.place_root();
+  for_each_active<LayoutController>(canvas.transform(), [](LayoutController& c) { c.apply_layout(); });
+  for_each_active<CanvasUpdateFollower>(canvas.transform(), [](CanvasUpdateFollower& c) { c.after_layout(); });
+  ItemCollector(canvas).visit(canvas.transform(), {});
+}
+
+void UiSystem::draw_overlays(const std::shared_ptr<render::RenderBackend>& backend) {
+  std::vector<Canvas*> overlays;
+  for (Canvas* canvas : canvases_) {
+    if (canvas->render_mode == RenderMode::ScreenSpaceOverlay && canvas->is_root() && canvas->is_active_and_enabled())
+      overlays.push_back(canvas);
+  }
+  if (overlays.empty()) return;
+  std::stable_sort(overlays.begin(), overlays.end(), [](const Canvas* a, const Canvas* b) {
+    return a->sorting_order != b->sorting_order ? a->sorting_order < b->sorting_order
+                                                : a->instance_id() < b->instance_id();
+  });
+  const RenderWorld& world = engine_->module_state<RenderWorld>();
+  const int width = world.screen_width();
+  const int height = world.screen_height();
+  backend->begin_pass({render::kScreenTarget, {0, 0, width, height}, std::nullopt, false});
+  overlay_builder_.clear();
+  for (const Canvas* canvas : overlays) {
+    overlay_builder_.begin_item({canvas, "canvas", 0, 0}, render::StencilOp::None);
+    canvas->build_items(overlay_builder_);
+  }
+  const auto view = Matrix4x4::ortho(0, static_cast<float>(width), 0, static_cast<float>(height), -kOverlayDepth,
+                                     kOverlayDepth);
+  overlay_builder_.submit(backend, view);
+}
+
+std::vector<Canvas*> UiSystem::canvases_in_hit_order() const {
+  std::vector<Canvas*> overlays;
+  std::vector<Canvas*> others;
+  for (Canvas* canvas : canvases_) {
+    if (!canvas->is_root() || !raycasts(*canvas)) continue;
+    (canvas->render_mode == RenderMode::ScreenSpaceOverlay ? overlays : others).push_back(canvas);
+  }
+  std::stable_sort(overlays.begin(), overlays.end(), [](const Canvas* a, const Canvas* b) {
+    return a->sorting_order != b->sorting_order ? a->sorting_order > b->sorting_order
+                                                : a->instance_id() > b->instance_id();
+  });
+  auto key = [](const Canvas* canvas) {
+    const Camera* eye = canvas->event_camera();
+    const float depth = eye ? eye->depth : 0.0f;
+    const float distance = eye ? eye->view_distance(canvas->transform().position()) : 0.0f;
+    return std::tuple(-depth, -canvas->sorting_layer_id, -canvas->sorting_order, distance);
+  };
+  std::stable_sort(others.begin(), others.end(), [&](const Canvas* a, const Canvas* b) { return key(a) < key(b); });
+  overlays.insert(overlays.end(), others.begin(), others.end());
+  return overlays;
+}
+
+std::vector<UiHit> UiSystem::raycast_all(Vector2 screen) const {
+  std::vector<UiHit> hits;
+  for (Canvas* canvas : canvases_in_hit_order()) {
+    if (!canvas->event_camera() && canvas->render_mode != RenderMode::ScreenSpaceOverlay) continue;
+    const Ray ray = canvas->screen_ray(screen);
+    const auto& items = canvas->items();
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+      const Graphic* graphic = it->graphic.get();
+      if (!graphic || !it->blocks_raycasts || !graphic->raycast_target || graphic->hidden()) continue;
+      if (!graphic->is_active_and_enabled()) continue;
+      if (it->clip && !contains_closed(*it->clip, screen)) continue;
+      if (const auto point = hit_point(*graphic, ray)) hits.push_back({&graphic->object(), canvas, screen, *point});
+    }
+  }
+  return hits;
+}
+
+EventSystem* UiSystem::current_event_system() const {
+  for (auto it = event_systems_.rbegin(); it != event_systems_.rend(); ++it) {
+    if ((*it)->is_active_and_enabled()) return *it;
+  }
+  return nullptr;
+}
+
+void UiSystem::event_system_enabled(EventSystem& system) {
+  std::erase(event_systems_, &system);
+  event_systems_.push_back(&system);
+}
+
+void UiSystem::remove(EventSystem& system) { std::erase(event_systems_, &system); }
+
+void UiSystem::set_selected(SceneObject* object) {
+  SceneObject* previous = selected_.get();
+  if (previous == object) return;
+  selected_ = object ? object->ref() : Ref<SceneObject>();
+  if (previous) {
+    for (DeselectHandler* handler : previous->get_components<DeselectHandler>()) guarded_call([&] { handler->on_deselect(); });
+  }
+  if (object) {
+    for (SelectHandler* handler : object->get_components<SelectHandler>()) guarded_call([&] { handler->on_select(); });
+  }
+}
+
+void UiSystem::dispatch() {
+  if (!current_event_system()) {
+    dispatcher_.clear_hits();
+  } else {
+    dispatcher_.run(*this, input_.pointers, input_.wheel);
+    feed_focused_field();
+  }
+  input_.text.clear();
+  input_.keys.clear();
+  input_.wheel = 0.0f;
+}
+
+void UiSystem::feed_focused_field() {
+  SceneObject* selected = selected_.get();
+  InputField* field = selected ? selected->get_component<InputField>() : nullptr;
+  if (field && field->is_focused()) field->process_input(input_.text, input_.keys);
+}
+
+UiSystem& ui_system() { return Engine::current().module_state<UiSystem>(); }
+
+void force_layout(Transform& rect) {
+  if (Canvas* canvas = rect.object().get_component_in_parent<Canvas>()) {
+    rect.object().engine().module_state<UiSystem>().update_canvas(canvas->root_canvas());
+  }
+}
+
+}  // namespace engine::ui
