@@ -4,6 +4,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/line_renderer.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/rect_transform.hpp"
 
 namespace engine::tw {
 
@@ -93,6 +94,10 @@ Tween line_color(const Ref<LineRenderer>& target, Color from, Color to, float du
 }
 Tween ortho_size(const Ref<Camera>& target, float to, float duration) {
   return property(target, props::kOrthographicSize, to, duration);
+}
+
+Tween anchor_move(const Ref<ui::RectTransform>& target, Vector2 to, float duration) {
+  return property(target, props::kAnchoredPosition, to, duration);
 }
 
 Tween body_move_x(const Ref<Body2D>& target, float to, float duration) {

@@ -11,12 +11,16 @@
 #include "tween/transform_properties.hpp"
 #include "tween/tween.hpp"
 #include "tween/tweens.hpp"
+#include "tween/ui_properties.hpp"
 
 namespace engine {
 class Body2D;
 class Camera;
 class LineRenderer;
 class SpriteRenderer;
+namespace ui {
+class RectTransform;
+}  // namespace ui
 }  // namespace engine
 
 // Game-facing tweening: builders return a Tween handle whose options chain,
@@ -64,6 +68,9 @@ Tween fade(const Ref<SpriteRenderer>& target, float alpha, float duration);
 Tween line_color(const Ref<LineRenderer>& target, Color from, Color to, float duration);
 // A camera's orthographic size.
 Tween ortho_size(const Ref<Camera>& target, float to, float duration);
+
+// A UI rect transform's anchored position.
+Tween anchor_move(const Ref<ui::RectTransform>& target, Vector2 to, float duration);
 
 // One axis of a 2D body's world position, written through its transform.
 Tween body_move_x(const Ref<Body2D>& target, float to, float duration);

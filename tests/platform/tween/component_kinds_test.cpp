@@ -4,6 +4,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/line_renderer.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "platform/tween/tween_fixture.hpp"
 
 // The kinds that reach renderers, cameras and 2D bodies.
@@ -20,6 +21,9 @@ struct ComponentKindsTest : TweenTest {
   template <class C>
   C& component(const char* name) {
     return engine.create_object(name).add_component<C>();
+  }
+  ui::RectTransform& rect(const char* name) {
+    return static_cast<ui::RectTransform&>(engine.create_object_with_transform<ui::RectTransform>(name).transform());
   }
 };
 
@@ -66,6 +70,16 @@ TEST_F(ComponentKindsTest, EachKindWritesItsTargetAtChosenFrames) {
          return [&camera] { return camera.orthographic_size; };
        },
        4.5f, 4.0f, 3.0f},
+      {"anchored position, InOutBack",
+       [](ComponentKindsTest& f) -> Reader {
+         auto& panel = f.rect("Panel");
+         panel.set_anchor_min({0.5f, 0.5f});
+         panel.set_anchor_max({0.5f, 0.5f});
+         panel.set_anchored_position({0, -400});
+         anchor_move(panel.ref_as<ui::RectTransform>(), {0, 0}, 1).ease(Ease::InOutBack);
+         return [&panel] { return panel.anchored_position(); };
+       },
+       Vector2{0, -400 * (1 - evaluate(Ease::InOutBack, 0.25f))}, Vector2{0, -200}, Vector2{0, 0}},
       {"body y through its transform",
        [](ComponentKindsTest& f) -> Reader {
          auto& body = f.component<Body2D>("Body");
