@@ -1,5 +1,11 @@
 #include "tween/tw.hpp"
 
+#include "engine/physics2d/body_2d.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/line_renderer.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/rect_transform.hpp"
+
 namespace engine::tw {
 
 namespace props = properties;
@@ -75,6 +81,30 @@ Tween shake_scale(const Ref<Transform>& target, float duration, const ShakeOptio
   Tween tween = scale_motion(detail::Kind::Shake, target, Vector3{}, duration);
   if (detail::Extras* x = tweens().extras_of(tween)) x->shake_options = options;
   return tween;
+}
+
+Tween color(const Ref<SpriteRenderer>& target, Color to, float duration) {
+  return property(target, props::kSpriteColor, to, duration);
+}
+Tween fade(const Ref<SpriteRenderer>& target, float alpha, float duration) {
+  return property(target, props::kSpriteAlpha, alpha, duration);
+}
+Tween line_color(const Ref<LineRenderer>& target, Color from, Color to, float duration) {
+  return property(target, props::kLineColors, to, duration).from(from);
+}
+Tween ortho_size(const Ref<Camera>& target, float to, float duration) {
+  return property(target, props::kOrthographicSize, to, duration);
+}
+
+Tween anchor_move(const Ref<ui::RectTransform>& target, Vector2 to, float duration) {
+  return property(target, props::kAnchoredPosition, to, duration);
+}
+
+Tween body_move_x(const Ref<Body2D>& target, float to, float duration) {
+  return property(target, props::kBodyPositionX, to, duration);
+}
+Tween body_move_y(const Ref<Body2D>& target, float to, float duration) {
+  return property(target, props::kBodyPositionY, to, duration);
 }
 
 Tween to(FloatGetter getter, FloatSetter setter, float to, float duration) {

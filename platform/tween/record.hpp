@@ -26,15 +26,19 @@ enum class On : std::uint8_t { Start, Update, StepComplete, Pause, Complete, Way
 inline constexpr std::size_t kPlainCallbacks = 5;  // all but Waypoint
 enum class Status : std::uint8_t { Free, Alive, Dead };
 
-// The per-frame state of one tween. Callbacks and data read only at start
-// live in Extras at the same slot index.
-struct Record {
+// The per-frame state of one tween, in three cache lines: what every pass
+// reads, then values and target, then the float setter; fields read only at
+// creation, start or by group operations follow. Callbacks and data read only
+// at start live in Extras at the same slot index.
+struct alignas(64) Record {
+  // Line 1: state, timing and liveness.
   std::uint32_t generation = 1;
   Status status = Status::Free;
   Kind kind = Kind::Property;
   Ease ease = Ease::OutQuad;
   LoopType loop_type = LoopType::Restart;
   RotateMode rotate_mode = RotateMode::Shortest;
+  std::uint8_t callbacks = 0;  // bit per On value
   bool playing = true;
   bool started = false;   // past its delay: start values captured
   bool listed = false;    // in the pass list or the pending list
@@ -45,33 +49,40 @@ struct Record {
   bool snapping = false;
   bool speed_based = false;
   bool aims_at_transform = false;
-  std::uint8_t callbacks = 0;  // bit per On value
   int loops = 1;
   int completed_loops = 0;
-  int last_waypoint = -1;
-  int child_loop = -1;  // the loop a sequence's child flags belong to
   int created_frame = 0;
   float duration = 0;
-  float delay = 0;
   float overshoot = kDefaultOvershoot;
-  double delay_left = 0;
   double position = 0;  // played time over all loops, delay excluded
-  std::uint64_t order = 0;  // creation order
+  // The life tokens of the target and of the linked owner (held in Extras).
+  const LifeToken* target_life = nullptr;
+  const LifeToken* link_life = nullptr;
+
+  // Line 2: values and target.
   TweenValue start;  // captured at start
   TweenValue end;    // resolved at start
   const Property* property = nullptr;
   Component* target = nullptr;
-  LifeTokenPtr target_token;
-  LifeTokenPtr link_token;
+  double delay_left = 0;
+  float delay = 0;
+  int last_waypoint = -1;
+
+  // Line 3.
+  FloatSetter setter;  // float kinds
+
+  std::uint64_t order = 0;  // creation order
   std::int32_t parent = -1;  // owning sequence
   std::int32_t buffer = -1;  // path shape or sequence children
+  int child_loop = -1;  // the loop a sequence's child flags belong to
   TweenId id;
   std::int32_t target_prev = -1, target_next = -1;
   std::int32_t id_prev = -1, id_next = -1;
-  FloatSetter setter;  // float kinds
 };
 
 struct Extras {
+  LifeTokenPtr target_token;
+  LifeTokenPtr link_token;
   std::array<Callback, kPlainCallbacks> callbacks;  // by On value
   WaypointCallback on_waypoint;
   FloatGetter getter;

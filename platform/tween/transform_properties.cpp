@@ -6,6 +6,8 @@ namespace engine::tw::properties {
 namespace {
 
 Transform& as_transform(Component& target) { return static_cast<Transform&>(target); }
+// Another component written through its object's transform.
+Transform& transform_of(Component& target) { return target.transform(); }
 
 template <Vector3 (Transform::*Get)() const, void (Transform::*Set)(const Vector3&)>
 constexpr Property vector_property(std::string_view name, bool is_rotation = false) {
@@ -15,15 +17,16 @@ constexpr Property vector_property(std::string_view name, bool is_rotation = fal
 }
 
 // One axis (0 = x, 1 = y) of a vector property; the other axes stay as they are.
-template <Vector3 (Transform::*Get)() const, void (Transform::*Set)(const Vector3&), int Axis>
+template <Vector3 (Transform::*Get)() const, void (Transform::*Set)(const Vector3&), int Axis,
+          Transform& (*Reach)(Component&) = as_transform>
 constexpr Property axis_property(std::string_view name) {
   return Property{name, 1,
                   [](Component& c) {
-                    const Vector3 p = (as_transform(c).*Get)();
+                    const Vector3 p = (Reach(c).*Get)();
                     return TweenValue(Axis == 0 ? p.x : p.y);
                   },
                   [](Component& c, const TweenValue& value) {
-                    Transform& t = as_transform(c);
+                    Transform& t = Reach(c);
                     Vector3 p = (t.*Get)();
                     (Axis == 0 ? p.x : p.y) = value.x();
                     (t.*Set)(p);
@@ -45,5 +48,9 @@ const Property kRotation = vector_property<&Transform::euler_angles, &Transform:
 const Property kLocalRotation =
     vector_property<&Transform::local_euler_angles, &Transform::set_local_euler_angles>("local rotate", true);
 const Property kLocalScale = vector_property<&Transform::local_scale, &Transform::set_local_scale>("scale");
+const Property kBodyPositionX =
+    axis_property<&Transform::position, &Transform::set_position, 0, transform_of>("body move x");
+const Property kBodyPositionY =
+    axis_property<&Transform::position, &Transform::set_position, 1, transform_of>("body move y");
 
 }  // namespace engine::tw::properties

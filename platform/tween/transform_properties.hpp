@@ -14,5 +14,9 @@ extern const Property kLocalPositionY;
 extern const Property kRotation;
 extern const Property kLocalRotation;
 extern const Property kLocalScale;
+// One axis of the world position of a component's object (a 2D body: the
+// body is the target, its transform takes the write and teleports it).
+extern const Property kBodyPositionX;
+extern const Property kBodyPositionY;
 
 }  // namespace engine::tw::properties

@@ -6,10 +6,22 @@
 #include "engine/core/routine.hpp"
 #include "engine/core/transform.hpp"
 #include "tween/path_shape.hpp"
+#include "tween/render_properties.hpp"
 #include "tween/shake.hpp"
 #include "tween/transform_properties.hpp"
 #include "tween/tween.hpp"
 #include "tween/tweens.hpp"
+#include "tween/ui_properties.hpp"
+
+namespace engine {
+class Body2D;
+class Camera;
+class LineRenderer;
+class SpriteRenderer;
+namespace ui {
+class RectTransform;
+}  // namespace ui
+}  // namespace engine
 
 // Game-facing tweening: builders return a Tween handle whose options chain,
 // e.g. tw::move(transform, to, 0.5f).ease(Ease::OutCubic).on_complete(done).
@@ -48,6 +60,21 @@ Tween punch_scale(const Ref<Transform>& target, Vector3 punch, float duration, i
                   float elasticity = 1.0f);
 // Random offsets around the start scale, ending on it. Linear unless eased otherwise.
 Tween shake_scale(const Ref<Transform>& target, float duration, const ShakeOptions& options = {});
+
+// A sprite renderer's colour, or its alpha alone (fade).
+Tween color(const Ref<SpriteRenderer>& target, Color to, float duration);
+Tween fade(const Ref<SpriteRenderer>& target, float alpha, float duration);
+// Both colours of a line renderer, from `from` to `to`.
+Tween line_color(const Ref<LineRenderer>& target, Color from, Color to, float duration);
+// A camera's orthographic size.
+Tween ortho_size(const Ref<Camera>& target, float to, float duration);
+
+// A UI rect transform's anchored position.
+Tween anchor_move(const Ref<ui::RectTransform>& target, Vector2 to, float duration);
+
+// One axis of a 2D body's world position, written through its transform.
+Tween body_move_x(const Ref<Body2D>& target, float to, float duration);
+Tween body_move_y(const Ref<Body2D>& target, float to, float duration);
 
 // A float reached through a getter and a setter, and a virtual float that
 // only hands each value to `on_value`.

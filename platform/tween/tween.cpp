@@ -69,7 +69,8 @@ Tween& Tween::id(TweenId id) {
 }
 
 Tween& Tween::link_token(const LifeTokenPtr& token) {
-  return with_record(*this, [&](detail::Record& r) { r.link_token = token; });
+  with_extras(*this, [&](detail::Extras& x) { x.link_token = token; });
+  return with_record(*this, [&](detail::Record& r) { r.link_life = token.get(); });
 }
 
 Tween& Tween::on_start(Callback callback) {

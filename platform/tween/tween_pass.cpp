@@ -30,10 +30,33 @@ TweenValue plus(TweenValue a, const TweenValue& b) {
 
 }  // namespace
 
+// The pass: every active top-level tween in creation order.
+void Tweens::update() {
+  if (active_.empty() && pending_.empty() && to_free_.empty()) return;
+  merge_pending();
+  const Time& time = engine_.time();
+  const int frame = time.frame_count();
+  const double scaled = time.delta_time();
+  const double unscaled = time.unscaled_delta_time();
+  ++busy_;
+  // Tweens created during the pass go to pending_, so active_ keeps its size.
+  for (std::size_t i = 0; i < active_.size(); ++i) {
+    const std::int32_t slot = active_[i];
+    Record& r = rec(slot);
+    if (r.status != detail::Status::Alive || !r.playing) continue;
+    if (!targets_alive(r)) {
+      die_silently(slot);
+      continue;
+    }
+    advance(slot, r, r.created_frame == frame ? 0.0 : (r.unscaled ? unscaled : scaled));
+  }
+  --busy_;
+  compact();
+}
+
 bool Tweens::backward(const Record& record, int loop) { return record.loop_type == LoopType::Yoyo && loop % 2 == 1; }
 
-void Tweens::advance(std::int32_t slot, double dt) {
-  Record& r = rec(slot);
+void Tweens::advance(std::int32_t slot, Record& r, double dt) {
   if (!r.started) {
     r.delay_left -= dt;
     if (r.delay_left > kTolerance) return;
@@ -112,35 +135,55 @@ void Tweens::seek(std::int32_t slot, double target, bool events) {
   }
   const std::uint32_t generation = r.generation;
   const double d = r.duration;
+  if (target + kTolerance >= r.completed_loops * d + d) {
+    const LoopEnds ends = pass_loop_ends(slot, target, events);
+    if (ends == LoopEnds::Over) return;
+    if (ends == LoopEnds::Resting) {
+      if (events) fire(slot, On::Update);
+      return;
+    }
+  }
+  // The usual frame ends here, inside the current loop.
+  const double loop_start = r.completed_loops * d;
+  play_loop(slot, r, r.completed_loops, loop_start, target - loop_start, events);
+  if (!alive(slot, generation)) return;
+  r.position = target;
+  if (events) fire(slot, On::Update);
+}
+
+// Plays each loop end up to `target`: the loop's last value and step
+// complete; after the last loop also update and complete.
+Tweens::LoopEnds Tweens::pass_loop_ends(std::int32_t slot, double target, bool events) {
+  Record& r = rec(slot);
+  const std::uint32_t generation = r.generation;
+  const double d = r.duration;
   const bool endless = r.loops < 0;
   if (!endless) target = std::min(target, d * r.loops);
-  while (true) {
-    const int loop = r.completed_loops;
-    const double loop_start = loop * d;
-    const bool ends = target + kTolerance >= loop_start + d;
-    const double to = ends ? d : target - loop_start;
-    if (r.kind == Kind::Sequence) {
-      play_children(slot, loop, std::max(0.0, r.position - loop_start), to, events);
-    } else {
-      write(slot, loop, to, events);
-    }
-    if (!alive(slot, generation)) return;
-    if (!ends) {
-      r.position = target;
-      break;
-    }
+  while (target + kTolerance >= r.completed_loops * d + d) {
+    const double loop_start = r.completed_loops * d;
+    play_loop(slot, r, r.completed_loops, loop_start, d, events);
+    if (!alive(slot, generation)) return LoopEnds::Over;
     r.position = loop_start + d;
     ++r.completed_loops;
     r.last_waypoint = -1;
-    if (events && !fire(slot, On::StepComplete)) return;
+    if (events && !fire(slot, On::StepComplete)) return LoopEnds::Over;
     if (!endless && r.completed_loops >= r.loops) {
-      if (events && !fire(slot, On::Update)) return;
+      if (events && !fire(slot, On::Update)) return LoopEnds::Over;
       finish(slot, events);
-      return;
+      return LoopEnds::Over;
     }
-    if (target <= r.position + kTolerance) break;  // resting on a loop end
+    if (target <= r.position + kTolerance) return LoopEnds::Resting;
   }
-  if (events) fire(slot, On::Update);
+  return LoopEnds::Inside;
+}
+
+// Plays loop `loop` (starting at `loop_start`) up to `local` seconds into it.
+void Tweens::play_loop(std::int32_t slot, Record& r, int loop, double loop_start, double local, bool events) {
+  if (r.kind == Kind::Sequence) {
+    play_children(slot, loop, std::max(0.0, r.position - loop_start), local, events);
+  } else {
+    write(slot, r, loop, local, events);
+  }
 }
 
 // A zero-duration tween: its final value at once, then its callbacks.
@@ -151,7 +194,7 @@ void Tweens::seek_instant(std::int32_t slot, bool events) {
   if (r.kind == Kind::Sequence) {
     play_children(slot, last, 0, 0, events);
   } else {
-    write(slot, last, 0, events);
+    write(slot, r, last, 0, events);
   }
   if (!alive(slot, generation)) return;
   r.completed_loops = r.loops < 0 ? r.completed_loops + 1 : r.loops;
@@ -176,8 +219,7 @@ void Tweens::finish(std::int32_t slot, bool events) {
   --busy_;
 }
 
-void Tweens::write(std::int32_t slot, int loop, double local, bool events) {
-  Record& r = rec(slot);
+void Tweens::write(std::int32_t slot, Record& r, int loop, double local, bool events) {
   const bool back = backward(r, loop);
   float u = r.duration > 0 ? std::clamp(static_cast<float>(local / r.duration), 0.0f, 1.0f) : 1.0f;
   if (back) u = 1.0f - u;
@@ -228,16 +270,16 @@ void Tweens::write_path(std::int32_t slot, float fraction, bool events) {
   const auto count = static_cast<int>(shape.points().size());
   while (r.last_waypoint + 1 < count && shape.waypoint_distance(r.last_waypoint + 1) <= travelled + 1e-4f) {
     ++r.last_waypoint;
-    if (!fire(slot, On::Waypoint, r.last_waypoint)) return;
+    if (!fire_waypoint(slot, r.last_waypoint)) return;
   }
 }
 
 // A child's value at a time of its own, without callbacks (backward passes).
 void Tweens::write_at(std::int32_t slot, double position) {
-  const Record& r = rec(slot);
+  Record& r = rec(slot);
   if (!r.started || r.duration <= 0) return;
   const int loop = std::min(std::max(1, r.loops) - 1, static_cast<int>(position / r.duration));
-  write(slot, loop, position - loop * static_cast<double>(r.duration), false);
+  write(slot, r, loop, position - loop * static_cast<double>(r.duration), false);
 }
 
 // Plays a sequence's timeline from `from` to `to` seconds within one loop.
@@ -307,7 +349,7 @@ void Tweens::complete_now(std::int32_t slot) {
     // Set every child to where the last loop leaves it.
     if (backward(r, last) || backward(r, loop)) play_children(slot, last, 0, r.duration, false);
   } else {
-    write(slot, last, r.duration, true);
+    write(slot, r, last, r.duration, true);
   }
   if (!alive(slot, generation)) return;
   r.completed_loops = r.loops;

@@ -21,6 +21,7 @@ struct TweenValue {
   TweenValue(Color c) : v{c.r, c.g, c.b, c.a} {}                    // NOLINT(google-explicit-constructor)
 
   float x() const { return v[0]; }
+  Vector2 vector2() const { return {v[0], v[1]}; }
   Vector3 vector3() const { return {v[0], v[1], v[2]}; }
   Color color() const { return {v[0], v[1], v[2], v[3]}; }
   bool operator==(const TweenValue&) const = default;

@@ -109,9 +109,10 @@ Tween Tweens::create_targeted(Kind kind, const Property& property, const Ref<Com
   Record& r = rec(slot);
   r.property = &property;
   r.target = target.unchecked();
-  r.target_token = target.token();
+  r.target_life = target.token().get();
+  extras(slot).target_token = target.token();
   extras(slot).given = given;
-  link(slot, target_key(r.target_token.get()), {&Record::target_prev, &Record::target_next});
+  link(slot, target_key(r.target_life), {&Record::target_prev, &Record::target_next});
   return tween;
 }
 
@@ -149,7 +150,7 @@ void Tweens::die(std::int32_t slot) {
   ++r.generation;
   r.playing = false;
   --alive_count_;
-  if (r.target_token) unlink(slot, target_key(r.target_token.get()), {&Record::target_prev, &Record::target_next});
+  if (r.target_life) unlink(slot, target_key(r.target_life), {&Record::target_prev, &Record::target_next});
   if (!r.id.is_none()) unlink(slot, id_key(r.id), {&Record::id_prev, &Record::id_next});
   if (r.kind == Kind::Sequence && r.buffer >= 0) {
     for (const detail::Child& child : children_[r.buffer]) die(child.slot);
@@ -177,15 +178,6 @@ std::int32_t Tweens::resolve(Tween tween) {
   const auto slot = static_cast<std::int32_t>(tween.index());
   const Record& r = rec(slot);
   return r.generation == tween.generation() && r.status == Status::Alive ? slot : -1;
-}
-
-bool Tweens::alive(std::int32_t slot, std::uint32_t generation) {
-  const Record& r = rec(slot);
-  return r.generation == generation && r.status == Status::Alive;
-}
-
-bool Tweens::targets_alive(const Record& record) {
-  return (!record.target_token || record.target_token->alive) && (!record.link_token || record.link_token->alive);
 }
 
 detail::Record* Tweens::record_of(Tween tween) {
@@ -260,17 +252,46 @@ void Tweens::set_id(Tween tween, TweenId id) {
 void Tweens::set_callback(Tween tween, detail::On which, Callback callback) {
   const std::int32_t slot = resolve(tween);
   if (slot < 0) return;
-  const auto bit = static_cast<std::uint8_t>(1u << static_cast<unsigned>(which));
-  rec(slot).callbacks = callback ? rec(slot).callbacks | bit : rec(slot).callbacks & ~bit;
+  rec(slot).callbacks = callback ? rec(slot).callbacks | bit(which) : rec(slot).callbacks & ~bit(which);
   extras(slot).callbacks[static_cast<std::size_t>(which)] = std::move(callback);
 }
 
 void Tweens::set_waypoint_callback(Tween tween, WaypointCallback callback) {
   const std::int32_t slot = resolve(tween);
   if (slot < 0) return;
-  const auto bit = static_cast<std::uint8_t>(1u << static_cast<unsigned>(detail::On::Waypoint));
-  rec(slot).callbacks = callback ? rec(slot).callbacks | bit : rec(slot).callbacks & ~bit;
+  const std::uint8_t waypoint = bit(detail::On::Waypoint);
+  rec(slot).callbacks = callback ? rec(slot).callbacks | waypoint : rec(slot).callbacks & ~waypoint;
   extras(slot).on_waypoint = std::move(callback);
+}
+
+// Runs `call` counted as busy, logging what it throws; false when the tween
+// died meanwhile.
+template <class Call>
+bool Tweens::run_guarded(std::int32_t slot, Call call) {
+  const std::uint32_t generation = rec(slot).generation;
+  ++busy_;
+  try {
+    call();
+  } catch (...) {
+    report_failure(slot);
+  }
+  --busy_;
+  return alive(slot, generation);
+}
+
+// Copies run: a callback may replace itself or end its tween.
+bool Tweens::run_callback(std::int32_t slot, detail::On which) {
+  return run_guarded(slot, [&] {
+    const Callback call = extras(slot).callbacks[static_cast<std::size_t>(which)];
+    call();
+  });
+}
+
+bool Tweens::run_waypoint_callback(std::int32_t slot, int index) {
+  return run_guarded(slot, [&] {
+    const WaypointCallback call = extras(slot).on_waypoint;
+    call(index);
+  });
 }
 
 // --- Sequences -----------------------------------------------------------
@@ -285,7 +306,7 @@ void Tweens::append(Tween sequence, Tween child) {
     log_warning("Only a tween that has not started can join a sequence that has not started.");
     return;
   }
-  if (c.target_token) unlink(slot, target_key(c.target_token.get()), {&Record::target_prev, &Record::target_next});
+  if (c.target_life) unlink(slot, target_key(c.target_life), {&Record::target_prev, &Record::target_next});
   if (!c.id.is_none()) unlink(slot, id_key(c.id), {&Record::id_prev, &Record::id_next});
   c.id = {};
   c.parent = seq;
@@ -514,29 +535,6 @@ void Tweens::compact() {
     return !keep;
   });
   flush_frees();
-}
-
-void Tweens::update() {
-  if (active_.empty() && pending_.empty() && to_free_.empty()) return;
-  merge_pending();
-  const Time& time = engine_.time();
-  const int frame = time.frame_count();
-  const double scaled = time.delta_time();
-  const double unscaled = time.unscaled_delta_time();
-  ++busy_;
-  // Tweens created during the pass go to pending_, so active_ keeps its size.
-  for (std::size_t i = 0; i < active_.size(); ++i) {
-    const std::int32_t slot = active_[i];
-    Record& r = rec(slot);
-    if (r.status != Status::Alive || !r.playing) continue;
-    if (!targets_alive(r)) {
-      die_silently(slot);
-      continue;
-    }
-    advance(slot, r.created_frame == frame ? 0.0 : (r.unscaled ? unscaled : scaled));
-  }
-  --busy_;
-  compact();
 }
 
 // --- Failures ------------------------------------------------------------

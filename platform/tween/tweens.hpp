@@ -103,8 +103,13 @@ class Tweens {
   Record& rec(std::int32_t slot) { return records_[static_cast<std::size_t>(slot)]; }
   detail::Extras& extras(std::int32_t slot) { return extras_[static_cast<std::size_t>(slot)]; }
   std::int32_t resolve(Tween tween);
-  bool alive(std::int32_t slot, std::uint32_t generation);
-  static bool targets_alive(const Record& record);
+  bool alive(std::int32_t slot, std::uint32_t generation) {
+    const Record& r = rec(slot);
+    return r.generation == generation && r.status == detail::Status::Alive;
+  }
+  static bool targets_alive(const Record& record) {
+    return (!record.target_life || record.target_life->alive) && (!record.link_life || record.link_life->alive);
+  }
   Tween handle_of(std::int32_t slot);
 
   // Storage and indices.
@@ -125,14 +130,17 @@ class Tweens {
   std::vector<Tween> collect(Select select);
 
   // Playing.
-  void advance(std::int32_t slot, double dt);
+  void advance(std::int32_t slot, Record& record, double dt);
   bool start(std::int32_t slot, bool events);
   void capture(std::int32_t slot);
   float captured_distance(std::int32_t slot);
   void seek(std::int32_t slot, double target, bool events);
+  enum class LoopEnds { Inside, Resting, Over };  // where a seek stands after the loop ends it passed
+  LoopEnds pass_loop_ends(std::int32_t slot, double target, bool events);
+  void play_loop(std::int32_t slot, Record& record, int loop, double loop_start, double local, bool events);
   void seek_instant(std::int32_t slot, bool events);
   void finish(std::int32_t slot, bool events);
-  void write(std::int32_t slot, int loop, double local, bool events);
+  void write(std::int32_t slot, Record& record, int loop, double local, bool events);
   void write_value(Record& record, const TweenValue& value);
   void write_path(std::int32_t slot, float fraction, bool events);
   void write_at(std::int32_t slot, double position);
@@ -142,8 +150,18 @@ class Tweens {
   static bool backward(const Record& record, int loop);
 
   // Callbacks run copied and guarded; false when the tween died meanwhile.
-  template <class... Args>
-  bool fire(std::int32_t slot, detail::On which, Args... args);
+  // The check for a set callback is inline: most tweens have none.
+  bool fire(std::int32_t slot, detail::On which) {
+    return (rec(slot).callbacks & bit(which)) == 0 || run_callback(slot, which);
+  }
+  bool fire_waypoint(std::int32_t slot, int index) {
+    return (rec(slot).callbacks & bit(detail::On::Waypoint)) == 0 || run_waypoint_callback(slot, index);
+  }
+  static std::uint8_t bit(detail::On which) { return static_cast<std::uint8_t>(1u << static_cast<unsigned>(which)); }
+  bool run_callback(std::int32_t slot, detail::On which);
+  bool run_waypoint_callback(std::int32_t slot, int index);
+  template <class Call>
+  bool run_guarded(std::int32_t slot, Call call);
   void report_failure(std::int32_t slot);
 
   Engine& engine_;
@@ -173,27 +191,5 @@ class Tweens {
   std::size_t alive_count_ = 0;
   int busy_ = 0;  // inside the pass or a callback: slots are freed later
 };
-
-template <class... Args>
-bool Tweens::fire(std::int32_t slot, detail::On which, Args... args) {
-  const auto bit = static_cast<std::uint8_t>(1u << static_cast<unsigned>(which));
-  if ((rec(slot).callbacks & bit) == 0) return true;
-  const std::uint32_t generation = rec(slot).generation;
-  ++busy_;
-  try {
-    // Copies: a callback may replace itself or end its tween.
-    if constexpr (sizeof...(Args) == 0) {
-      const Callback call = extras(slot).callbacks[static_cast<std::size_t>(which)];
-      call();
-    } else {
-      const WaypointCallback call = extras(slot).on_waypoint;
-      call(args...);
-    }
-  } catch (...) {
-    report_failure(slot);
-  }
-  --busy_;
-  return alive(slot, generation);
-}
 
 }  // namespace engine::tw
