@@ -15,8 +15,8 @@ int main(int argc, char** argv) {
   environment.default_audio = engine::AudioBackendKind::kSdl;
   environment.attach = [](engine::Engine& engine, const engine::LaunchOptions& options) {
     auto window = std::make_unique<desktop::GameWindow>(engine, options);
-    app::attach_stand_ins(engine);
-    return window;
+    engine::render::RenderSystem& render = window->render();
+    return app::attach_stand_ins(engine, render, std::move(window));
   };
   environment.input_sink = engine::scripted_input_sink();
   return engine::run_main(argc, argv, std::move(environment));

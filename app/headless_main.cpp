@@ -19,6 +19,8 @@ class HeadlessRendering final : public engine::Attachment {
     render_.schedule_screenshots(options.screenshots);
   }
 
+  engine::render::RenderSystem& render() { return render_; }
+
  private:
   engine::render::RenderSystem render_;
 };
@@ -31,8 +33,8 @@ int main(int argc, char** argv) {
   engine::RunEnvironment environment;
   environment.attach = [](engine::Engine& engine, const engine::LaunchOptions& options) {
     auto rendering = std::make_unique<HeadlessRendering>(engine, options);
-    app::attach_stand_ins(engine);
-    return rendering;
+    engine::render::RenderSystem& render = rendering->render();
+    return app::attach_stand_ins(engine, render, std::move(rendering));
   };
   environment.input_sink = engine::scripted_input_sink();
   return engine::run_main(argc, argv, std::move(environment));
