@@ -30,6 +30,7 @@ void OverlayPainter::text(std::string_view text, Vector2 point, TextAnchor ancho
   TextStyle style;
   style.font_size = pixel_size;
   style.anchor = anchor;
+  style.alignment = TextAlignment::Center;
   style.rich_text = false;
   const TextLayout layout = layout_text(fonts_, text, style);
   const Color32 colour = Texture::to_color32(color);

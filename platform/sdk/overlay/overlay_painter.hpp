@@ -22,7 +22,7 @@ class OverlayPainter {
   void fill(const Rect& rect, Color color);
   // A border of the given thickness inside the rect.
   void outline(const Rect& rect, float thickness, Color color);
-  // The text's anchor point (of its block) at `point`.
+  // The text's anchor point (of its block) at `point`; lines centred.
   void text(std::string_view text, Vector2 point, TextAnchor anchor, int pixel_size, Color color);
 
  private:
