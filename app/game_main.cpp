@@ -15,9 +15,10 @@ int main(int argc, char** argv) {
   environment.default_audio = engine::AudioBackendKind::kSdl;
   environment.attach = [](engine::Engine& engine, const engine::LaunchOptions& options) {
     auto window = std::make_unique<desktop::GameWindow>(engine, options);
-    app::attach_stand_ins(engine);
+    engine::render::RenderSystem& render = window->render();
+    auto attachment = app::attach_stand_ins(engine, render, std::move(window));
     app::attach_services(engine);
-    return window;
+    return attachment;
   };
   environment.input_sink = engine::scripted_input_sink();
   return engine::run_main(argc, argv, std::move(environment));

@@ -22,6 +22,7 @@ class GameWindow final : public engine::Attachment {
   GameWindow& operator=(const GameWindow&) = delete;
 
   void after_frame() override { window_.wait_for_next_frame(); }
+  engine::render::RenderSystem& render() { return render_; }
 
  private:
   void sample_events();

@@ -22,6 +22,8 @@ class HeadlessRendering final : public engine::Attachment {
     engine.module_state<engine::ui::UiSystem>().attach(render_);
   }
 
+  engine::render::RenderSystem& render() { return render_; }
+
  private:
   engine::render::RenderSystem render_;
 };
@@ -34,9 +36,10 @@ int main(int argc, char** argv) {
   engine::RunEnvironment environment;
   environment.attach = [](engine::Engine& engine, const engine::LaunchOptions& options) {
     auto rendering = std::make_unique<HeadlessRendering>(engine, options);
-    app::attach_stand_ins(engine);
+    engine::render::RenderSystem& render = rendering->render();
+    auto attachment = app::attach_stand_ins(engine, render, std::move(rendering));
     app::attach_services(engine);
-    return rendering;
+    return attachment;
   };
   environment.input_sink = engine::scripted_input_sink();
   return engine::run_main(argc, argv, std::move(environment));

@@ -7,8 +7,10 @@
 #include "engine/core/engine.hpp"
 #include "engine/data/authored_json.hpp"
 #include "engine/io/file_system.hpp"
+#include "engine/web/web_services.hpp"
 #include "sdk/ads/ads_sdk.hpp"
 #include "sdk/android/android_stand_ins.hpp"
+#include "sdk/overlay/stand_in_overlay.hpp"
 
 namespace app {
 namespace {
@@ -20,15 +22,34 @@ nlohmann::json read_config(const engine::Engine& engine, std::string_view name) 
   return engine::parse_authored_json(*text, path).value_or(nlohmann::json::object());
 }
 
+// The host attachment with the placeholders drawn over its render system.
+class StandInAttachment final : public engine::Attachment {
+ public:
+  StandInAttachment(std::unique_ptr<engine::Attachment> host, engine::Engine& engine,
+                    engine::render::RenderSystem& render,
+                    std::shared_ptr<const engine::sdk::android::VibrationPlugin> vibration)
+      : host_(std::move(host)),
+        overlay_(engine, render, engine.module_state<engine::sdk::ads::AdsSdk>(), std::move(vibration)) {}
+
+  void after_frame() override { host_->after_frame(); }
+
+ private:
+  std::unique_ptr<engine::Attachment> host_;
+  engine::sdk::StandInOverlay overlay_;  // after the host: goes first
+};
+
 }  // namespace
 
-void attach_stand_ins(engine::Engine& engine) {
+std::unique_ptr<engine::Attachment> attach_stand_ins(engine::Engine& engine, engine::render::RenderSystem& render,
+                                                     std::unique_ptr<engine::Attachment> host) {
   engine.module_state<engine::sdk::ads::AdsSdk>().preset() =
       engine::sdk::ads::AdsPreset::from_json(read_config(engine, "ads_preset.json"));
-  engine::sdk::android::install_android_stand_ins(
+  const auto android = engine::sdk::android::install_android_stand_ins(
       engine.module_state<engine::android::NativeRegistry>(), engine,
       engine::sdk::android::AndroidStandInConfig::from_json(read_config(engine, "android.json")));
   engine.module_state<engine::analytics::RemoteSettings>();
+  engine.module_state<engine::web::WebServices>();
+  return std::make_unique<StandInAttachment>(std::move(host), engine, render, android.vibration);
 }
 
 }  // namespace app

@@ -22,7 +22,10 @@ void InputSystem::begin_frame() {
 }
 
 void InputSystem::push(const InputEvent& event) {
-  if (frame_open_) {
+  const auto capture = event.is_pointer() ? capture_.lock() : nullptr;
+  if (capture) {
+    (*capture)(event);
+  } else if (frame_open_) {
     state_.apply(event);
   } else {
     waiting_.push_back(event);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/frame_hooks.hpp"
@@ -24,12 +26,21 @@ class InputSystem {
   void push(const InputEvent& event);
   const InputState& state() const { return state_; }
 
+  // While a capture is held, pointer events go to it as they arrive instead
+  // of into the snapshot (keys still flow), so a full-screen panel takes the
+  // pointer away from the game. The input keeps it weakly: the capture ends
+  // when its owner drops it. The last one set wins.
+  using PointerCapture = std::function<void(const InputEvent&)>;
+  void set_pointer_capture(std::weak_ptr<const PointerCapture> capture) { capture_ = std::move(capture); }
+  bool pointer_captured() const { return !capture_.expired(); }
+
  private:
   void begin_frame();
 
   Engine* engine_;
   InputState state_;
   std::vector<InputEvent> waiting_;
+  std::weak_ptr<const PointerCapture> capture_;
   bool frame_open_ = false;
   FrameHooks::HookId begin_hook_ = 0;
   FrameHooks::HookId close_hook_ = 0;

@@ -60,6 +60,10 @@ bool BundleClient::serve_from_cache(BundleRequest& request) {
 }
 
 void BundleClient::download(const std::shared_ptr<BundleRequest>& request, WebRequestOptions options) {
+  if (const auto part = cache_.begin_entry(request->url(), request->version())) {
+    request->part_file_ = *part;
+    options.body_file = *part;
+  }
   request->web_ = web_.get(request->url(), std::move(options));
   if (request->abort_requested_) request->web_->abort();
   request->web_->on_completed([this, weak = std::weak_ptr(request)](AsyncOp&) {
@@ -71,10 +75,14 @@ void BundleClient::download(const std::shared_ptr<BundleRequest>& request, WebRe
 
 void BundleClient::finish_download(BundleRequest& request) {
   const WebRequest& web = *request.web_;
+  const bool streamed = !request.part_file_.empty();
   if (web.result() == WebResult::Success) {
-    auto bundle = store_and_open(request, web.body());
+    auto bundle = streamed ? open_and_commit(request) : open_uncached(request, web.body());
     request.finish(WebResult::Success, {}, std::move(bundle));
-  } else if (web.truncated()) {
+    return;
+  }
+  if (streamed) cache_.remove_entry(request.url(), request.version());
+  if (web.truncated()) {
     log_warning(fmt::format("Bundle {} ended after {} bytes; not kept", request.url(), web.downloaded_bytes()));
     request.finish(WebResult::Success, {}, nullptr);
   } else {
@@ -82,20 +90,17 @@ void BundleClient::finish_download(BundleRequest& request) {
   }
 }
 
-std::shared_ptr<Bundle> BundleClient::store_and_open(const BundleRequest& request,
-                                                     const std::vector<std::uint8_t>& body) {
-  const auto part = cache_.begin_entry(request.url(), request.version());
-  std::string error;
-  if (part && fs::write_bytes(*part, body, &error)) {
-    auto bundle = Bundle::load_from_file(engine_, *part);
-    if (!bundle || !cache_.commit_entry(request.url(), request.version())) {
-      cache_.remove_entry(request.url(), request.version());
-    }
-    return bundle;
+std::shared_ptr<Bundle> BundleClient::open_and_commit(const BundleRequest& request) {
+  auto bundle = Bundle::load_from_file(engine_, request.part_file_);
+  if (!bundle || !cache_.commit_entry(request.url(), request.version())) {
+    cache_.remove_entry(request.url(), request.version());
   }
-  log_warning(part ? error
-                   : fmt::format("Bundle {} ({}) bypasses the download cache", request.url(),
-                                 request.version().to_hex()));
+  return bundle;
+}
+
+std::shared_ptr<Bundle> BundleClient::open_uncached(const BundleRequest& request,
+                                                    const std::vector<std::uint8_t>& body) {
+  log_warning(fmt::format("Bundle {} ({}) bypasses the download cache", request.url(), request.version().to_hex()));
   return Bundle::load_from_memory(engine_, body, request.url());
 }
 

@@ -19,9 +19,10 @@ namespace engine::web {
 //  - a hit on (the URL's file name, version) makes no network request and
 //    ends at the next frame start, also while the network is unreachable;
 //    a cached file that fails its checks is deleted and downloaded again;
-//  - a miss downloads (body cap kBundleBodyCap by default), writes the body
-//    as the entry's part file, opens it to check it and commits it; a body
-//    that is not a valid bundle is not kept;
+//  - a miss downloads (body cap kBundleBodyCap by default) streaming the
+//    body into the entry's part file as it arrives (memory stays at one
+//    chunk), then opens the part to check it and commits it; a body that is
+//    not a valid bundle, a failed and a short download are not kept;
 //  - a download that ended short of its Content-Length is Success with
 //    progress below 1, no bundle and nothing cached;
 //  - a name that cannot be cached or the zero version opens from memory
@@ -49,7 +50,9 @@ class BundleClient {
   bool serve_from_cache(BundleRequest& request);
   void download(const std::shared_ptr<BundleRequest>& request, WebRequestOptions options);
   void finish_download(BundleRequest& request);
-  std::shared_ptr<Bundle> store_and_open(const BundleRequest& request, const std::vector<std::uint8_t>& body);
+  // Opens the downloaded part file to check it, then commits it.
+  std::shared_ptr<Bundle> open_and_commit(const BundleRequest& request);
+  std::shared_ptr<Bundle> open_uncached(const BundleRequest& request, const std::vector<std::uint8_t>& body);
 
   Engine& engine_;
   WebClient& web_;

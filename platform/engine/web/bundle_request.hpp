@@ -64,6 +64,7 @@ class BundleRequest final : public AsyncOp {
   std::string url_;
   Hash128 version_;
   std::shared_ptr<WebRequest> web_;  // null for a cache hit
+  std::string part_file_;            // where a cached download streams to
   WebResult result_ = WebResult::InProgress;
   std::string error_;
   std::shared_ptr<Bundle> bundle_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <fstream>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -44,7 +45,8 @@ class Transfer {
   // A new status line starts a new response (after a redirect): headers reset.
   void begin_response(int code, std::string_view status_line);
   void add_header(std::string_view name, std::string_view value);
-  // False (and the transfer Failed) when the body would pass the cap.
+  // False (and the transfer Failed) when the body would pass the cap or
+  // cannot be written to the options' body file.
   bool append_body(std::span<const std::uint8_t> bytes);
   void finish();
   void fail(std::string_view error);
@@ -56,6 +58,9 @@ class Transfer {
 
  private:
   bool ended() const { return state_.stage != TransferStage::Running; }
+  // Under the lock: stores the bytes in memory or the body file.
+  bool store(std::span<const std::uint8_t> bytes);
+  void end(TransferStage stage, std::string_view error);
   void changed();
 
   const std::string url_;
@@ -64,6 +69,7 @@ class Transfer {
   mutable std::mutex mutex_;
   TransferSnapshot state_;
   std::vector<std::uint8_t> body_;
+  std::ofstream body_file_;  // open while a file-sunk transfer runs
 };
 
 }  // namespace engine::web

@@ -22,6 +22,10 @@ struct WebRequestOptions {
   std::size_t body_cap = kDefaultBodyCap;
   // PEM file of trusted certificates; empty uses the system's store.
   std::string ca_file{};
+  // When set, the body streams into this file as it arrives (created or
+  // truncated when the request starts, flushed per chunk, closed when the
+  // transfer ends) and the request's body() stays empty.
+  std::string body_file{};
 };
 
 }  // namespace engine::web

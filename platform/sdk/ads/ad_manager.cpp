@@ -56,8 +56,8 @@ void AdManager::open(AdType type, ShowScript script) {
   showing_ = Showing{type, script, sdk_.now()};
   if (sdk_.pause_around_full_screen()) sdk_.post([this] { sdk_.engine().set_application_paused(true); });
   sdk_.post([&callbacks = events(type), meta = sdk_.count_impression()] { callbacks.opening.raise(meta); });
-  sdk_.presentation_state().panel =
-      FullScreenPanel{type, fmt::format("{} ad (stand-in)", enum_name(type)), sdk_.preset().network_name, 0, false};
+  sdk_.open_panel(
+      FullScreenPanel{type, fmt::format("{} ad (stand-in)", enum_name(type)), sdk_.preset().network_name, 0, false});
   tick_showing(sdk_.now());
 }
 
@@ -165,7 +165,7 @@ void AdManager::complete() {
 
 void AdManager::close() {
   const AdType type = std::exchange(showing_, std::nullopt)->type;
-  sdk_.presentation_state().panel.reset();
+  sdk_.close_panel();
   if (type == AdType::Interstitial) sdk_.restart_interstitial_interval();
   Slot& format = slot(type);
   if (format.enabled) format.load_due = sdk_.now() + sdk_.preset().load_delay;

@@ -20,8 +20,8 @@ struct FullScreenPanel {
 };
 
 // What the SDK puts on screen, kept as state: headless runs and tests read
-// it; a window may draw it. While a full-screen panel shows it takes all
-// pointer input.
+// it; the stand-in overlay draws it. While a full-screen panel shows it takes
+// all pointer input; a click on its close button (once shown) closes the ad.
 struct AdPresentation {
   std::optional<FullScreenPanel> panel;
   std::optional<Rect> banner_strip;  // screen pixels, origin bottom left
@@ -29,5 +29,9 @@ struct AdPresentation {
 
   bool captures_pointer() const { return panel.has_value(); }
 };
+
+// The close button of a full-screen panel on a screen of this size (pixels,
+// origin bottom left): a square in the top right corner.
+Rect close_button_rect(Vector2 screen_size);
 
 }  // namespace engine::sdk::ads

@@ -6,6 +6,7 @@
 #include "engine/core/time.hpp"
 #include "engine/io/file_system.hpp"
 #include "engine/log/log.hpp"
+#include "engine/render/render_world.hpp"
 
 namespace engine::sdk::ads {
 namespace {
@@ -74,6 +75,27 @@ AdManager& AdsSdk::build(const std::vector<AdType>& enabled_types, int manager_i
   if (manager_id_index == 0) main_ = &manager;
   if (init_listener) post(std::move(init_listener));
   return manager;
+}
+
+void AdsSdk::open_panel(FullScreenPanel panel) {
+  presentation_.panel = std::move(panel);
+  capture_ = std::make_shared<const InputSystem::PointerCapture>(
+      [this](const InputEvent& event) { on_captured_pointer(event); });
+  input_system(engine_).set_pointer_capture(capture_);
+}
+
+void AdsSdk::close_panel() {
+  presentation_.panel.reset();
+  capture_.reset();
+}
+
+void AdsSdk::on_captured_pointer(const InputEvent& event) {
+  const auto& panel = presentation_.panel;
+  if (event.kind != InputEvent::Kind::ButtonUp || !panel || !panel->close_button) return;
+  const RenderWorld& world = engine_.module_state<RenderWorld>();
+  const Vector2 screen{static_cast<float>(world.screen_width()), static_cast<float>(world.screen_height())};
+  if (!close_button_rect(screen).contains(event.position)) return;
+  for (const auto& manager : managers_) manager->close_now();
 }
 
 ImpressionMeta AdsSdk::count_impression() {

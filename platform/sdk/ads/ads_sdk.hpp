@@ -11,6 +11,7 @@
 #include "engine/core/delegate.hpp"
 #include "engine/core/frame_hooks.hpp"
 #include "engine/core/life_token.hpp"
+#include "engine/input/input_system.hpp"
 #include "sdk/ads/ad_manager.hpp"
 #include "sdk/ads/ad_presentation.hpp"
 #include "sdk/ads/ads_preset.hpp"
@@ -81,10 +82,16 @@ class AdsSdk {
   ImpressionMeta count_impression();
   void count_call(std::string_view call);
   AdPresentation& presentation_state() { return presentation_; }
+  // Shows a full-screen panel and takes the pointer from the game until
+  // close_panel().
+  void open_panel(FullScreenPanel panel);
+  void close_panel();
   bool pause_around_full_screen() const { return pause_around_full_screen_; }
 
  private:
   void tick();
+  // A captured pointer event: a release on the shown close button closes the ad.
+  void on_captured_pointer(const InputEvent& event);
 
   Engine& engine_;
   AdsPreset preset_;
@@ -97,6 +104,7 @@ class AdsSdk {
   BuildFailure build_failure_ = BuildFailure::None;
   bool pause_around_full_screen_ = false;
   std::map<std::string, int, std::less<>> calls_;
+  std::shared_ptr<const InputSystem::PointerCapture> capture_;  // while a panel shows
   LifeTokenPtr life_ = std::make_shared<LifeToken>();
   FrameHooks::HookId hook_ = 0;
 };

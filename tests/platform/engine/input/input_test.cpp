@@ -1,6 +1,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "engine/core/engine.hpp"
 #include "engine/input/input_injector.hpp"
 #include "engine/input/sdl_input.hpp"
@@ -88,6 +91,30 @@ SDL_Event key_event(Uint32 type, SDL_Keycode key, Uint8 repeat = 0) {
   event.key.keysym.sym = key;
   event.key.repeat = repeat;
   return event;
+}
+
+TEST_F(InputFixture, ACaptureTakesPointerEventsAndLetsKeysThrough) {
+  std::vector<InputEvent::Kind> captured;
+  auto capture = std::make_shared<const InputSystem::PointerCapture>(
+      [&](const InputEvent& event) { captured.push_back(event.kind); });
+  input_system(engine).set_pointer_capture(capture);
+  frame();
+  inject.tap({10, 20});
+  inject.key_down(KeyCode::Escape);
+  frame();
+  EXPECT_EQ(captured, (std::vector{InputEvent::Kind::PointerMove, InputEvent::Kind::ButtonDown,
+                                   InputEvent::Kind::PointerMove, InputEvent::Kind::ButtonUp}));
+  EXPECT_FALSE(state.button_down(PointerButton::Primary));
+  EXPECT_EQ(state.pointer_position().x, 0.0f) << "the pointer did not move for the game";
+  EXPECT_TRUE(state.key_down(KeyCode::Escape));
+  ASSERT_EQ(state.events().size(), 1u);
+
+  capture.reset();  // the owner drops it
+  EXPECT_FALSE(input_system(engine).pointer_captured());
+  inject.tap({10, 20});
+  frame();
+  EXPECT_TRUE(state.button_down(PointerButton::Primary));
+  EXPECT_EQ(captured.size(), 4u);
 }
 
 TEST(SdlTranslation, KeyTable) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/app/application_facts.hpp"
@@ -134,6 +135,29 @@ TEST_F(BundleRequestTest, EndingsOfADownload) {
     const auto parts = fs::list_files(folder / "BundleCache/english.locale");
     EXPECT_EQ(parts ? parts->size() : 0u, c.cached ? 1u : 0u);
   }
+}
+
+TEST_F(BundleRequestTest, ADownloadStreamsIntoThePartFileAsBytesArrive) {
+  const double seconds = 2.0;
+  transport.respond(kUrl, {.body = as_text(file), .bytes_per_second = static_cast<double>(file.size()) / seconds});
+  const auto request = bundles.get(kUrl, kVersion);
+  const std::string part = *cache.entry_path(kUrl, kVersion) + ".part";
+  std::vector<std::size_t> part_sizes;
+  ASSERT_TRUE(run_until_done(*request, [&] {
+    if (const auto bytes = fs::read_bytes(part); bytes && !bytes->empty()) {
+      part_sizes.push_back(bytes->size());
+      EXPECT_EQ(bytes->size(), request->downloaded_bytes()) << "every received byte is on disk";
+    }
+  }));
+  ASSERT_TRUE(request->bundle()) << request->error();
+  ASSERT_GE(part_sizes.size(), 3u) << "the part grows over several frames";
+  EXPECT_TRUE(std::is_sorted(part_sizes.begin(), part_sizes.end()));
+  EXPECT_LT(part_sizes.front(), file.size());
+  ASSERT_EQ(transport.started().size(), 1u);
+  EXPECT_EQ(transport.started()[0]->options().body_file, part);
+  EXPECT_TRUE(transport.started()[0]->take_body().empty()) << "nothing held in memory";
+  EXPECT_TRUE(cache.is_cached(kUrl, kVersion));
+  EXPECT_FALSE(fs::file_exists(part));
 }
 
 TEST_F(BundleRequestTest, ACorruptedCacheEntryIsDeletedAndDownloadedAgain) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.hpp"
+#include "engine/input/input_injector.hpp"
+#include "engine/render/render_world.hpp"
 #include "engine/log/log_capture.hpp"
 #include "support/temp_folder.hpp"
 
@@ -171,6 +173,42 @@ TEST_F(AdsSdkTest, AFullScreenPanelCapturesThePointerAndShowsItsCloseButtonAfter
   EXPECT_TRUE(sdk->presentation().panel->close_button);
   manager.close_now();
   EXPECT_FALSE(sdk->presentation().captures_pointer());
+}
+
+TEST_F(AdsSdkTest, WhileAPanelShowsThePointerNeverReachesTheGameAndItsCloseButtonClosesTheAd) {
+  const InputState& game_input = input_system(engine).state();
+  const RenderWorld& world = engine.module_state<RenderWorld>();
+  const Rect button = close_button_rect(
+      {static_cast<float>(world.screen_width()), static_cast<float>(world.screen_height())});
+  InputInjector inject(engine);
+  AdManager& manager = build({AdType::Interstitial});
+  manager.set_ready(AdType::Interstitial);
+  manager.script_next_show(AdType::Interstitial, ShowScript::HoldOpen);
+  manager.show(AdType::Interstitial);
+  run(0.1);
+  take();
+
+  inject.tap(button.center());  // before the button shows
+  run(0.1);
+  EXPECT_FALSE(game_input.button_up(PointerButton::Primary));
+  run(preset.close_delay);
+  ASSERT_TRUE(sdk->presentation().panel);
+  ASSERT_TRUE(sdk->presentation().panel->close_button);
+
+  inject.tap({button.x - 10, button.y - 10});  // beside it
+  run(0.1);
+  ASSERT_TRUE(sdk->presentation().panel);
+  EXPECT_FALSE(game_input.button_up(PointerButton::Primary));
+
+  inject.tap(button.center());
+  EXPECT_FALSE(sdk->presentation().panel);
+  EXPECT_TRUE(take().empty()) << "the close event comes in a later frame";
+  run(0.1);
+  EXPECT_EQ(take(), std::vector<std::string>{"Interstitial closed"});
+  EXPECT_FALSE(input_system(engine).pointer_captured());
+  inject.tap(button.center());
+  run(0.1);
+  EXPECT_TRUE(game_input.button_up(PointerButton::Primary)) << "the game has the pointer back";
 }
 
 TEST_F(AdsSdkTest, BannerRectImpressionsPerRefreshAndALedgerKeptAcrossARestart) {
