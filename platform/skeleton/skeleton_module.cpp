@@ -7,20 +7,30 @@
 #include "engine/render/renderer.hpp"
 #include "skeleton/skeleton_animation.hpp"
 #include "skeleton/skeleton_data.hpp"
+#include "skeleton/skeleton_graphic.hpp"
 
 namespace engine::skeleton {
 
 namespace {
 
+template <class T>
+Describe<T> describe_player() {
+  Describe<T> fields = describe<T>();
+  fields.field("skeleton_data", &T::skeleton_data)
+      .field("initial_skin", &T::initial_skin)
+      .field("initial_animation", &T::initial_animation)
+      .field("loop", &T::loop)
+      .field("time_scale", &T::time_scale);
+  return fields;
+}
+
 void register_skeleton_types() {
   register_component<SkeletonAnimation, Renderer>(
       {.short_name = "SkeletonAnimation", .full_name = "Skeleton.SkeletonAnimation", .module = "skeleton"});
-  describe<SkeletonAnimation>()
-      .field("skeleton_data", &SkeletonAnimation::skeleton_data)
-      .field("initial_skin", &SkeletonAnimation::initial_skin)
-      .field("initial_animation", &SkeletonAnimation::initial_animation)
-      .field("loop", &SkeletonAnimation::loop)
-      .field("time_scale", &SkeletonAnimation::time_scale);
+  describe_player<SkeletonAnimation>();
+  register_component<SkeletonGraphic, ui::Graphic>(
+      {.short_name = "SkeletonGraphic", .full_name = "Skeleton.SkeletonGraphic", .module = "skeleton"});
+  describe_player<SkeletonGraphic>().field("pixels_per_unit", &SkeletonGraphic::pixels_per_unit);
   register_component<BoneFollower>(
       {.short_name = "BoneFollower", .full_name = "Skeleton.BoneFollower", .module = "skeleton"});
   describe<BoneFollower>()

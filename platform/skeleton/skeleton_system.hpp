@@ -5,16 +5,17 @@
 #include "engine/core/frame_hooks.hpp"
 
 namespace engine {
+class Component;
 class Engine;
 }
 
 namespace engine::skeleton {
 
-class SkeletonAnimation;
+class SkeletonPlayer;
 class BoneFollower;
 
 // The skeleton pass of one engine (frame step 7, after the animators): every
-// enabled skeleton on an active object updates and poses in creation order,
+// enabled skeleton (world or UI) on an active object updates and poses in creation order,
 // then each delivers its callbacks in that order, then the bone followers move.
 class SkeletonSystem {
  public:
@@ -23,8 +24,8 @@ class SkeletonSystem {
   SkeletonSystem(const SkeletonSystem&) = delete;
   SkeletonSystem& operator=(const SkeletonSystem&) = delete;
 
-  void add(SkeletonAnimation& skeleton);
-  void remove(SkeletonAnimation& skeleton);
+  void add(SkeletonPlayer& skeleton);
+  void remove(SkeletonPlayer& skeleton);
   void add(BoneFollower& follower);
   void remove(BoneFollower& follower);
   void run();
@@ -32,8 +33,11 @@ class SkeletonSystem {
  private:
   Engine& engine_;
   FrameHooks::HookId hook_;
-  std::vector<SkeletonAnimation*> skeletons_;  // creation order
+  std::vector<SkeletonPlayer*> skeletons_;  // world and UI skeletons, creation order
   std::vector<BoneFollower*> followers_;
 };
+
+// The skeleton pass of the engine the component's object lives in.
+SkeletonSystem& skeleton_system_of(const Component& component);
 
 }  // namespace engine::skeleton

@@ -62,10 +62,14 @@ void RenderSystem::render_frame() {
   const int height = world_->screen_height();
   backend_->begin_frame(width, height);
   cameras_.clear();
+  // By depth, equal depths in list order: inserted after their equals, as a
+  // stable sort would order them but without its buffer on every frame.
   for (Camera* camera : world_->cameras()) {
-    if (camera->is_active_and_enabled()) cameras_.push_back(camera);
+    if (!camera->is_active_and_enabled()) continue;
+    const auto at = std::upper_bound(cameras_.begin(), cameras_.end(), camera->depth,
+                                     [](float depth, const Camera* other) { return depth < other->depth; });
+    cameras_.insert(at, camera);
   }
-  std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   if (cameras_.empty()) backend_->begin_pass({kScreenTarget, {0, 0, width, height}, Color::black(), true});
   for (Camera* camera : cameras_) draw_camera(*camera, kScreenTarget, camera->pixel_rect());
   overlays_.raise();

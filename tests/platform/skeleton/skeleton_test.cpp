@@ -106,7 +106,8 @@ TEST_F(SkeletonTest, CompletesTrackTimeAndPoseOverThreeAndAHalfSeconds) {
   };
   const Row rows[] = {
       {"loop", true, 1, 1.0 / 60, 3, 3.5f, 135},  {"loop", true, 2, 1.0 / 60, 7, 7.0f, 90},
-      {"loop", true, 1, 1.0 / 3, 3, 11 / 3.0f, 150},  // eleven 1/3 s frames reach 3.67 s   {"once", false, 1, 1.0 / 60, 1, 3.5f, 90},
+      {"loop", true, 1, 1.0 / 3, 3, 11 / 3.0f, 150},  // eleven 1/3 s frames reach 3.67 s
+      {"once", false, 1, 1.0 / 60, 1, 3.5f, 90},
       {"once", false, 2, 1.0 / 3, 1, 22 / 3.0f, 90},
   };
   for (const Row& row : rows) {

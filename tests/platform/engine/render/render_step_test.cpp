@@ -39,6 +39,22 @@ TEST(RenderStep, SortsByLayerThenOrderThenDistanceThenCreation) {
   EXPECT_EQ(capture.count(LogLevel::Warning), 1u);
 }
 
+TEST(RenderStep, CamerasDrawByDepthAndEqualDepthsInCreationOrder) {
+  RenderFixture f;  // its camera: depth 0, the whole screen
+  auto add_camera = [&](float depth, Rect rect) {
+    auto& camera = f.engine.create_object("Camera").add_component<Camera>();
+    camera.depth = depth;
+    camera.rect = rect;
+  };
+  add_camera(-1, {0, 0, 0.5f, 1});
+  add_camera(0, {0.5f, 0, 0.5f, 1});
+  add_camera(-1, {0, 0, 0.25f, 1});
+  f.engine.step();
+  std::vector<int> widths;
+  for (const PassRecord& pass : f.backend->log().passes) widths.push_back(pass.viewport.width);
+  EXPECT_EQ(widths, (std::vector<int>{80, 40, 160, 80}));
+}
+
 TEST(RenderStep, SharedStateBatchesAndStateChangesSplit) {
   RenderFixture f;
   const auto red = RenderFixture::solid_sprite({255, 0, 0, 255}, 10);
