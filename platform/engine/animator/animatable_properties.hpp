@@ -19,7 +19,7 @@
 namespace engine {
 
 // How a clip's curve values reach a component.
-enum class PropertyKind { Float, Bool, Asset };
+enum class PropertyKind { Float, Bool, Asset, Text };
 
 // One animatable property: typed writers bound to a component. Float
 // properties have named parts ("x", "y", "z" or "r", "g", "b", "a"; none for a
@@ -32,6 +32,7 @@ struct AnimatableProperty {
   std::function<void(Component&, std::span<const float>)> write;
   std::function<void(Component&, bool)> write_bool;
   std::function<void(Component&, const std::shared_ptr<Asset>&)> write_asset;
+  std::function<void(Component&, const std::string&)> write_text;
   // Asset keys: the asset a path names (clip loading calls it).
   std::function<std::shared_ptr<Asset>(AssetResolver&, std::string_view)> resolve_asset;
 
@@ -64,6 +65,9 @@ class AnimatableProperties {
                  std::function<void(T&, V)> set);
   template <class T>
   void add_bool(const std::string& type_name, std::string property_name, std::function<void(T&, bool)> set);
+  template <class T>
+  void add_text(const std::string& type_name, std::string property_name,
+                std::function<void(T&, const std::string&)> set);
   template <class T, class A>
   void add_asset(const std::string& type_name, std::string property_name,
                  std::function<std::shared_ptr<A>(AssetResolver&, std::string_view)> resolve,
@@ -132,6 +136,15 @@ void AnimatableProperties::add_bool(const std::string& type_name, std::string pr
   AnimatableProperty property;
   property.kind = PropertyKind::Bool;
   property.write_bool = [set](Component& c, bool value) { set(static_cast<T&>(c), value); };
+  add(type_name, std::move(property_name), std::move(property));
+}
+
+template <class T>
+void AnimatableProperties::add_text(const std::string& type_name, std::string property_name,
+                                    std::function<void(T&, const std::string&)> set) {
+  AnimatableProperty property;
+  property.kind = PropertyKind::Text;
+  property.write_text = [set](Component& c, const std::string& value) { set(static_cast<T&>(c), value); };
   add(type_name, std::move(property_name), std::move(property));
 }
 

@@ -79,6 +79,8 @@ DiscreteCurve discrete_curve_of(const Json& item, AssetResolver& resolver, std::
     if (keys[i].contains("asset")) {
       const std::string path = json_read::string_of(keys[i], "asset", at);
       if (property && property->resolve_asset) key.asset = property->resolve_asset(resolver, path);
+    } else if (keys[i].contains("text")) {
+      key.text = json_read::string_of(keys[i], "text", at);
     } else {
       key.flag = json_read::bool_or(keys[i], "value", false, at);
     }

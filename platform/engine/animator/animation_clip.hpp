@@ -36,11 +36,12 @@ struct FloatCurve {
   float sample(float time) const;
 };
 
-// A discrete key: a flag or an asset (a sprite), holding until the next key.
+// A discrete key: a flag, an asset (a sprite) or a text, holding until the next key.
 struct DiscreteKey {
   float time = 0;
   bool flag = false;
   std::shared_ptr<Asset> asset;
+  std::string text;
 };
 
 struct DiscreteCurve {

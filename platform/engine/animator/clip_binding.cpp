@@ -26,7 +26,7 @@ ClipBinding::ClipBinding(std::shared_ptr<AnimationClip> clip, SceneObject& root)
   for (const FloatCurve& curve : clip_->float_curves) {
     const AnimatableProperty* property = nullptr;
     int part = 0;
-    Component* component = resolve(root, curve.binding, property, part);
+    Component* component = resolve(root, curve.binding, property, part, false);
     if (!component) continue;
     auto same_target = [&](const FloatTarget& t) { return t.component.get() == component && t.property == property; };
     auto target = std::find_if(floats_.begin(), floats_.end(), same_target);
@@ -36,14 +36,14 @@ ClipBinding::ClipBinding(std::shared_ptr<AnimationClip> clip, SceneObject& root)
   for (const DiscreteCurve& curve : clip_->discrete_curves) {
     const AnimatableProperty* property = nullptr;
     int part = 0;
-    if (Component* component = resolve(root, curve.binding, property, part)) {
+    if (Component* component = resolve(root, curve.binding, property, part, true)) {
       discretes_.push_back({component->ref(), property, &curve});
     }
   }
 }
 
 Component* ClipBinding::resolve(SceneObject& root, const CurveBinding& binding,
-                                const AnimatableProperty*& property, int& part) const {
+                                const AnimatableProperty*& property, int& part, bool discrete) const {
   auto warn = [&](std::string_view problem) {
     log_warning(fmt::format("Animator {}: clip '{}': {} ('{}' {}.{})", root.name(), clip_->name(), problem,
                             binding.path, binding.type, binding.property));
@@ -62,6 +62,9 @@ Component* ClipBinding::resolve(SceneObject& root, const CurveBinding& binding,
     part = property ? property->part_index(part_name) : -1;
   }
   if (!property || part < 0) return warn("property not animatable");
+  if ((property->kind == PropertyKind::Float) == discrete) {
+    return warn(discrete ? "property needs a float curve" : "property needs a discrete curve");
+  }
   Component* component = type->find(target->object());
   if (!component) return warn("component not found");
   return component;
@@ -83,6 +86,7 @@ void ClipBinding::apply(float clip_time) const {
     const DiscreteKey& key = target.curve->sample(clip_time);
     if (target.property->kind == PropertyKind::Asset) target.property->write_asset(*component, key.asset);
     else if (target.property->kind == PropertyKind::Bool) target.property->write_bool(*component, key.flag);
+    else if (target.property->kind == PropertyKind::Text) target.property->write_text(*component, key.text);
   }
 }
 

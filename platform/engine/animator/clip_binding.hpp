@@ -34,8 +34,10 @@ class ClipBinding {
     const AnimatableProperty* property;
     const DiscreteCurve* curve;
   };
+  // The component a curve drives, or null after a warning; `discrete` tells
+  // which kind of curve it is, and a property of the other kind is refused.
   Component* resolve(SceneObject& root, const CurveBinding& binding, const AnimatableProperty*& property,
-                     int& part) const;
+                     int& part, bool discrete) const;
 
   std::shared_ptr<AnimationClip> clip_;
   std::vector<FloatTarget> floats_;

@@ -49,18 +49,35 @@ std::optional<CpuImage> decode_png(std::span<const std::uint8_t> bytes, std::str
   return image;
 }
 
-std::vector<std::uint8_t> encode_png(const CpuImage& image) {
+namespace {
+
+// Hands the image top row first to an stb writer; no bytes when the image is
+// empty or inconsistent or the writer fails.
+template <class Write>
+std::vector<std::uint8_t> encode_top_down(const CpuImage& image, Write write) {
   std::vector<std::uint8_t> out;
   const std::size_t expected_size =
       static_cast<std::size_t>(image.width > 0 ? image.width : 0) *
       static_cast<std::size_t>(image.height > 0 ? image.height : 0) * kRgbaChannels;
   if (expected_size == 0 || image.rgba.size() != expected_size) return out;
   const std::vector<std::uint8_t> top_down = flip_rows(image.rgba.data(), image.width, image.height);
-  if (stbi_write_png_to_func(append_bytes, &out, image.width, image.height, kRgbaChannels, top_down.data(),
-                             image.width * kRgbaChannels) == 0) {
-    out.clear();
-  }
+  if (write(&out, top_down.data()) == 0) out.clear();
   return out;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> encode_png(const CpuImage& image) {
+  return encode_top_down(image, [&](std::vector<std::uint8_t>* out, const std::uint8_t* pixels) {
+    return stbi_write_png_to_func(append_bytes, out, image.width, image.height, kRgbaChannels, pixels,
+                                  image.width * kRgbaChannels);
+  });
+}
+
+std::vector<std::uint8_t> encode_jpg(const CpuImage& image, int quality) {
+  return encode_top_down(image, [&](std::vector<std::uint8_t>* out, const std::uint8_t* pixels) {
+    return stbi_write_jpg_to_func(append_bytes, out, image.width, image.height, kRgbaChannels, pixels, quality);
+  });
 }
 
 }  // namespace engine

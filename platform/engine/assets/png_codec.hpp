@@ -10,7 +10,7 @@
 
 namespace engine {
 
-// Decodes a PNG file's bytes into RGBA8 with row 0 at the bottom. On failure
+// Decodes a PNG (or JPG) file's bytes into RGBA8 with row 0 at the bottom. On failure
 // gives nothing and, when `error` is given, stores the reason there. Never throws
 // on bad input.
 std::optional<CpuImage> decode_png(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
@@ -18,5 +18,10 @@ std::optional<CpuImage> decode_png(std::span<const std::uint8_t> bytes, std::str
 // Encodes an image (row 0 at the bottom) as a PNG file, top row first as PNG
 // stores it. An empty or inconsistent image gives no bytes.
 std::vector<std::uint8_t> encode_png(const CpuImage& image);
+
+// Encodes an image as a baseline JPG file (alpha dropped) at a quality of
+// 1..100. An empty or inconsistent image gives no bytes.
+inline constexpr int kDefaultJpgQuality = 75;
+std::vector<std::uint8_t> encode_jpg(const CpuImage& image, int quality = kDefaultJpgQuality);
 
 }  // namespace engine

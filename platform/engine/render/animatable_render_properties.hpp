@@ -2,8 +2,10 @@
 
 namespace engine {
 
-// Adds the renderer's animatable properties: "SpriteRenderer" (color, sprite,
-// sortingOrder) and "Camera" (orthographicSize).
+// Adds the renderer's animatable properties (every type also has the generic
+// bool "enabled"): "SpriteRenderer" (color, sortingOrder, flipX, flipY,
+// sprite), "Camera" (orthographicSize, backgroundColor), "TextMesh" (color,
+// text) and "LineRenderer" (startColor, endColor).
 void register_render_animatable_properties();
 
 }  // namespace engine

@@ -157,16 +157,13 @@ void RenderSystem::collect(const CameraView& view) {
     if (view.culls_layer(renderer->object().layer())) continue;
     const Bounds& bounds = pass_bounds(*renderer);
     if (!view.sees(bounds)) continue;
-    entries_.push_back({layers.clamp_id(renderer->sorting_layer_id), renderer->sorting_order,
-                        view.distance(bounds.center), renderer->instance_id(),
-                        renderer->effective_mask_interaction(), renderer});
+    entries_.push_back({{layers.clamp_id(renderer->sorting_layer_id), renderer->sorting_order,
+                         view.distance(bounds.center), renderer->instance_id()},
+                        renderer->effective_mask_interaction(),
+                        renderer});
   }
-  std::sort(entries_.begin(), entries_.end(), [](const SortEntry& a, const SortEntry& b) {
-    if (a.layer != b.layer) return a.layer < b.layer;
-    if (a.order != b.order) return a.order < b.order;
-    if (a.distance != b.distance) return a.distance > b.distance;  // farther first
-    return a.creation < b.creation;
-  });
+  std::sort(entries_.begin(), entries_.end(),
+            [](const SortEntry& a, const SortEntry& b) { return draws_before(a.key, b.key); });
 }
 
 void RenderSystem::find_mask_spans(const CameraView& view) {
@@ -178,7 +175,7 @@ void RenderSystem::find_mask_spans(const CameraView& view) {
     for (std::size_t i = 0; i < entries_.size(); ++i) {
       const SortEntry& entry = entries_[i];
       if (entry.mask_interaction == MaskInteraction::None) continue;
-      if (!mask->applies_to(entry.layer, entry.order)) continue;
+      if (!mask->applies_to(entry.key.layer, entry.key.order)) continue;
       if (!first) first = i;
       last = i;
     }

@@ -14,6 +14,7 @@
 #include "engine/render/camera_view.hpp"
 #include "engine/render/mask_interaction.hpp"
 #include "engine/render/render_backend.hpp"
+#include "engine/render/sort_key.hpp"
 
 namespace engine {
 class Engine;
@@ -58,10 +59,7 @@ class RenderSystem {
 
  private:
   struct SortEntry {
-    int layer;
-    std::int32_t order;
-    float distance;
-    std::uint64_t creation;
+    SortKey key;
     MaskInteraction mask_interaction;
     Renderer* renderer;
   };

@@ -7,6 +7,7 @@
 #include "engine/render/particle_system.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/sprite_mask.hpp"
+#include "engine/scenes/scene_manager.hpp"
 
 namespace engine {
 
@@ -26,6 +27,10 @@ void erase_item(std::vector<T*>& list, T* item) {
 }
 
 }  // namespace
+
+RenderWorld::RenderWorld(Engine& engine) : engine_(&engine) {
+  if (const auto& build = engine.scenes().build_settings()) sorting_layers_.set_layers(build->sorting_layers());
+}
 
 Camera* RenderWorld::main_camera() const {
   for (Camera* camera : cameras_) {

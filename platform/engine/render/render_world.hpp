@@ -18,7 +18,8 @@ class ParticleSystem;
 // layers and the screen size. One per engine (Engine::module_state).
 class RenderWorld {
  public:
-  explicit RenderWorld(Engine& engine) : engine_(&engine) {}
+  // The sorting layers come from the build list when the engine read one.
+  explicit RenderWorld(Engine& engine);
 
   Engine& engine() const { return *engine_; }
   SortingLayers& sorting_layers() { return sorting_layers_; }

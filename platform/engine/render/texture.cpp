@@ -72,6 +72,11 @@ std::vector<std::uint8_t> Texture::encode_png() const {
   return engine::encode_png(image_);
 }
 
+std::vector<std::uint8_t> Texture::encode_jpg(int quality) const {
+  require_readable();
+  return engine::encode_jpg(image_, quality);
+}
+
 Color32 Texture::get_pixel32(int x, int y) const {
   require_readable();
   if (image_.width == 0 || image_.height == 0) return {0, 0, 0, 0};

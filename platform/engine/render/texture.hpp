@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/assets/cpu_image.hpp"
+#include "engine/assets/png_codec.hpp"
 #include "engine/data/asset.hpp"
 #include "engine/math/color.hpp"
 #include "engine/math/color32.hpp"
@@ -42,6 +43,8 @@ class Texture : public Asset {
   // unchanged on bad data. The new picture uploads whole at the next use.
   bool load_image(std::span<const std::uint8_t> bytes);
   std::vector<std::uint8_t> encode_png() const;
+  // Opaque JPG of the texels (alpha dropped), quality 1..100.
+  std::vector<std::uint8_t> encode_jpg(int quality = kDefaultJpgQuality) const;
 
   // One texel. Reads outside clamp (wrap for repeat); writes outside do
   // nothing. Float writes clamp to 0..1, scale by 255 and round half up.

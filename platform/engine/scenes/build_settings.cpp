@@ -1,5 +1,7 @@
 #include "engine/scenes/build_settings.hpp"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/text/utf8.hpp"
@@ -31,7 +33,17 @@ std::optional<BuildSettings> BuildSettings::parse(std::string_view json, std::st
     }
     entries.push_back(Entry{item["name"].get<std::string>(), item["file"].get<std::string>()});
   }
-  return BuildSettings(std::move(entries));
+  std::vector<std::string> sorting_layers;
+  if (const auto layers = root.find("sorting_layers"); layers != root.end()) {
+    const bool valid = layers->is_array() && std::all_of(layers->begin(), layers->end(),
+                                                         [](const auto& name) { return name.is_string(); });
+    if (!valid) {
+      if (error) *error = "\"sorting_layers\" must be an array of names";
+      return std::nullopt;
+    }
+    for (const auto& name : *layers) sorting_layers.push_back(name.get<std::string>());
+  }
+  return BuildSettings(std::move(entries), std::move(sorting_layers));
 }
 
 std::string BuildSettings::name_at(int index) const {

@@ -7,8 +7,10 @@
 
 namespace engine {
 
-// The ordered list of scenes the game can load (assets/BuildSettings.json):
-//   {"scenes": [{"name": "InitScene", "file": "Scenes/InitScene.scene.json"}]}
+// The ordered list of scenes the game can load and the project's sorting
+// layers after "Default" (assets/BuildSettings.json):
+//   {"scenes": [{"name": "InitScene", "file": "Scenes/InitScene.scene.json"}],
+//    "sorting_layers": ["layer0", "interface"]}
 // Files are relative to the asset root. Name lookups ignore ASCII case.
 class BuildSettings {
  public:
@@ -21,7 +23,8 @@ class BuildSettings {
   static std::optional<BuildSettings> read(const std::string& path, std::string* error);
   static std::optional<BuildSettings> parse(std::string_view json, std::string* error);
 
-  explicit BuildSettings(std::vector<Entry> entries = {}) : entries_(std::move(entries)) {}
+  explicit BuildSettings(std::vector<Entry> entries = {}, std::vector<std::string> sorting_layers = {})
+      : entries_(std::move(entries)), sorting_layers_(std::move(sorting_layers)) {}
 
   int count() const { return static_cast<int>(entries_.size()); }
   // Empty for an index outside the list.
@@ -30,9 +33,12 @@ class BuildSettings {
   // -1 when no entry has that name.
   int index_of(std::string_view name) const;
   bool can_load(std::string_view name) const { return index_of(name) >= 0; }
+  // In drawing order, "Default" not included.
+  const std::vector<std::string>& sorting_layers() const { return sorting_layers_; }
 
  private:
   std::vector<Entry> entries_;
+  std::vector<std::string> sorting_layers_;
 };
 
 }  // namespace engine

@@ -2,7 +2,9 @@
 
 #include "animator_fixture.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/line_renderer.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/render/text/text_mesh.hpp"
 #include "engine/resources/resources.hpp"
 #include "support/temp_folder.hpp"
 
@@ -71,6 +73,59 @@ TEST(ClipSampling, CurvesDriveEveryKindOfPropertyAndSkipAMissingPath) {
   }
   EXPECT_EQ(t.log_capture.count(LogLevel::Warning), 1u);
   EXPECT_TRUE(t.log_capture.contains("Animator Hero: clip 'probe': path not found ('Ghost' Transform.localScale.x)"));
+}
+
+constexpr const char* kRendererClip = R"({"name": "probe", "length": 1,
+  "curves": [
+    {"type": "Camera", "property": "backgroundColor.g", "keys": [{"time": 0, "value": 0}, {"time": 1, "value": 1}]},
+    {"path": "Label", "type": "TextMesh", "property": "color.r", "keys": [{"time": 0, "value": 1}, {"time": 1, "value": 0}]},
+    {"path": "Line", "type": "LineRenderer", "property": "startColor.a", "keys": [{"time": 0, "value": 0.2}, {"time": 1, "value": 0}]},
+    {"path": "Line", "type": "LineRenderer", "property": "endColor.b", "keys": [{"time": 0, "value": 0}, {"time": 1, "value": 1}]},
+    {"path": "Body", "type": "SpriteRenderer", "property": "flipY", "keys": [{"time": 0, "value": 1}]}],
+  "discrete_curves": [
+    {"path": "Body", "type": "SpriteRenderer", "property": "flipX", "keys": [{"time": 0, "value": false}, {"time": 0.5, "value": true}]},
+    {"path": "Label", "type": "TextMesh", "property": "text", "keys": [{"time": 0, "text": " 10"}, {"time": 0.5, "text": "вкусно"}]},
+    {"path": "Label", "type": "TextMesh", "property": "color", "keys": [{"time": 0, "value": true}]}]})";
+
+TEST(ClipSampling, RendererColoursFlipsAndTextsFollowTheirCurvesAndAMismatchedCurveKindIsRefused) {
+  AnimatorFixture t;
+  auto& camera = t.hero.add_component<Camera>();
+  camera.background_color = {0.5f, 0, 0.5f, 1};
+  auto& body = t.engine.create_object("Body", &t.hero.transform()).add_component<SpriteRenderer>();
+  auto& label = t.engine.create_object("Label", &t.hero.transform()).add_component<TextMesh>();
+  auto& line = t.engine.create_object("Line", &t.hero.transform()).add_component<LineRenderer>();
+  t.add_clip("Anim/probe", kRendererClip);
+  t.add_animator(kProbeController);
+
+  struct Row {
+    float time;
+    float green;
+    float text_red;
+    float start_alpha;
+    float end_blue;
+    bool flip_x;
+    const char* text;
+  };
+  const Row rows[] = {
+      {0.25f, 0.25f, 0.75f, 0.15f, 0.25f, false, " 10"},
+      {0.75f, 0.75f, 0.25f, 0.05f, 0.75f, true, "вкусно"},
+  };
+  float now = 0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.time);
+    for (; now < row.time; now += 0.25f) t.engine.step(0.25);
+    EXPECT_FLOAT_EQ(camera.background_color.g, row.green);
+    EXPECT_FLOAT_EQ(camera.background_color.b, 0.5f);  // not keyed
+    EXPECT_FLOAT_EQ(label.color.r, row.text_red);
+    EXPECT_FLOAT_EQ(line.start_color.a, row.start_alpha);
+    EXPECT_FLOAT_EQ(line.end_color.b, row.end_blue);
+    EXPECT_EQ(body.flip_x, row.flip_x);
+    EXPECT_EQ(label.text, row.text);
+    EXPECT_FALSE(body.flip_y);
+  }
+  EXPECT_EQ(t.log_capture.count(LogLevel::Warning), 2u);
+  EXPECT_TRUE(t.log_capture.contains("property needs a discrete curve ('Body' SpriteRenderer.flipY)"));
+  EXPECT_TRUE(t.log_capture.contains("property needs a float curve ('Label' TextMesh.color)"));
 }
 
 TEST(AnimationLoading, ControllersAndClipsLoadThroughTheResourcesAndBadFilesNameTheItem) {

@@ -1,5 +1,7 @@
 #include "engine/assets/png_codec.hpp"
 
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/errors.hpp"
@@ -67,6 +69,25 @@ TEST(PngCodec, EncodingAnEmptyOrInconsistentImageGivesNoBytes) {
   CpuImage short_pixels = CpuImage::filled(2, 2);
   short_pixels.rgba.pop_back();
   EXPECT_TRUE(encode_png(short_pixels).empty());
+}
+
+TEST(PngCodec, JpgKeepsRowOrderAndColoursWithinItsLossAndDropsAlpha) {
+  // Bottom half blue, top half red, half transparent: blocks of 8 keep JPG's loss inside each half.
+  CpuImage image = CpuImage::filled(16, 16, {0, 0, 255, 128});
+  for (int y = 8; y < 16; ++y) {
+    for (int x = 0; x < 16; ++x) image.set_pixel(x, y, {255, 0, 0, 128});
+  }
+  const auto decoded = decode_png(encode_jpg(image, 95));
+  ASSERT_TRUE(decoded);
+  ASSERT_EQ(decoded->width, 16);
+  ASSERT_EQ(decoded->height, 16);
+  auto near = [](Color32 got, Color32 want) {
+    return std::abs(got.r - want.r) <= 8 && std::abs(got.g - want.g) <= 8 && std::abs(got.b - want.b) <= 8 &&
+           got.a == want.a;
+  };
+  EXPECT_TRUE(near(decoded->pixel(4, 2), {0, 0, 255, 255}));
+  EXPECT_TRUE(near(decoded->pixel(12, 13), {255, 0, 0, 255}));
+  EXPECT_TRUE(encode_jpg(CpuImage{}).empty());
 }
 
 TEST(PngCodec, CorruptDataGivesNothingAndAReason) {
