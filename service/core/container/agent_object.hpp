@@ -49,14 +49,13 @@ class AgentObject : public engine::Script {
   // Instantiates the resource template at `path` under the container when
   // there is no agent; false (and a warning) when that gives no agent.
   static bool CheckAgent(std::string_view path) {
-    if (agent()) return true;
-    RequireMainThread("CheckAgent");
-    const auto original = engine::Engine::current().resources().load<engine::Template>(path);
-    if (!original) {
-      engine::log_warning(fmt::format("{}: Prefab not found to path {}", engine::type_info_of<T>().full_name, path));
-      return false;
-    }
-    return KeepIfAgent(ServiceContainer::Instantiate(original), path);
+    return CheckAgentFrom(path, [](const auto& original) { return ServiceContainer::Instantiate(original); });
+  }
+  // The same, instantiating under the service canvas (first child with `add_beginning`).
+  static bool CheckUIAgent(std::string_view path, bool add_beginning) {
+    return CheckAgentFrom(path, [add_beginning](const auto& original) {
+      return ServiceContainer::InstantiateUI(original, add_beginning);
+    });
   }
 
   static void Destroy(engine::SceneObject& object, float delay = 0) { ServiceContainer::Destroy(object, delay); }
@@ -81,6 +80,18 @@ class AgentObject : public engine::Script {
   bool IsRegisteredAgent() const { return agent().unchecked() == static_cast<const T*>(this); }
 
  private:
+  template <class Instantiate>
+  static bool CheckAgentFrom(std::string_view path, Instantiate&& instantiate) {
+    if (agent()) return true;
+    RequireMainThread("CheckAgent");
+    const auto original = engine::Engine::current().resources().load<engine::Template>(path);
+    if (!original) {
+      engine::log_warning(fmt::format("{}: Prefab not found to path {}", engine::type_info_of<T>().full_name, path));
+      return false;
+    }
+    return KeepIfAgent(instantiate(original), path);
+  }
+
   // A template without a T component leaves no agent: its instance goes.
   static bool KeepIfAgent(engine::SceneObject* instance, std::string_view path) {
     if (agent()) return true;

@@ -12,15 +12,20 @@
 #include "engine/app/platform.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/errors.hpp"
+#include "engine/core/routine.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/math/vector3.hpp"
 #include "engine/text/enum_table.hpp"
+#include "service/core/events/callback.hpp"
 #include "service/core/logging/catched_exception.hpp"
 #include "service/core/utils/md5.hpp"
 #include "service/core/utils/to_text.hpp"
 
 namespace engine {
 class Animator;
+}
+namespace engine::ui {
+class CanvasGroup;
 }
 
 namespace KWO::Utils {
@@ -42,6 +47,12 @@ bool HasTimePassed(std::string_view prefKey, float days, bool defVal);
 
 // The first clip of that name in the animator's controller; else an error and 0.
 float GetClipLength(const engine::Animator& animator, std::string_view clipName);
+// A routine that moves the group's alpha to the target (clamped to 0..1) over
+// `duration` unscaled seconds, landing exactly, then calls back. With
+// `toggle_object` it activates the group's object at the start of a fade to
+// 1 and deactivates it at the end of a fade to 0.
+engine::RoutinePtr FadeAction(engine::ui::CanvasGroup& group, float target, float duration, Action callback,
+                              bool toggle_object);
 // The main camera's aspect clamped between the bounds, mapped to 0..1; 0 without a camera.
 float GetAspectDelta(float min_aspect, float max_aspect);
 float CalcMultiplier(float current, float target, float duration);
