@@ -93,7 +93,7 @@ TEST_F(InstantiateUITest, AddBeginningMakesTheFirstChildElseTheLast) {
 TEST_F(InstantiateUITest, TheInstanceTakesTheOriginalsAnchoredPosition) {
   engine::SceneObject& instance = ServiceContainer::InstantiateUI(template_->object(), false);
   const ui::RectTransform* rect = ui::rect_of(instance.transform());
-  if (!rect) GTEST_SKIP() << "clones keep no rect transform in this engine build";
+  ASSERT_NE(rect, nullptr);
   EXPECT_EQ(rect->anchored_position(), (engine::Vector2{30.0f, -40.0f}));
   EXPECT_EQ(rect->anchor_min(), (engine::Vector2{0.0f, 1.0f}));
 }
