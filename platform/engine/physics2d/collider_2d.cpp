@@ -5,9 +5,18 @@
 #include "engine/pointer/pointer_dispatcher.hpp"
 #include "engine/physics2d/body_2d.hpp"
 #include "engine/physics2d/physics_world_2d.hpp"
+#include "engine/physics2d/shape_2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
 
 namespace engine {
+
+std::vector<Vector2> Collider2D::world_points(std::span<const Vector2> points) const {
+  const Matrix4x4 world = world_matrix();
+  std::vector<Vector2> projected;
+  projected.reserve(points.size());
+  for (const Vector2 point : points) projected.push_back(project_to_plane(world, offset + point));
+  return projected;
+}
 
 Body2D* Collider2D::attached_body() const {
   for (Transform* at = &transform(); at; at = at->parent()) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include <optional>
 
 #include "engine/core/component.hpp"
@@ -39,6 +42,8 @@ class Collider2D : public Component {
   virtual bool has_default_geometry() const = 0;
   virtual void fit_to(const Bounds& sprite_local_bounds) = 0;
   Matrix4x4 world_matrix() const;
+  // Local points (plus the offset) through the world matrix onto the xy plane.
+  std::vector<Vector2> world_points(std::span<const Vector2> points) const;
 
  private:
   PhysicsWorld2D& world() const;

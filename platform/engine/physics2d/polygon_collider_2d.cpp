@@ -5,11 +5,7 @@
 namespace engine {
 
 Shape2D PolygonCollider2D::world_shape() const {
-  const Matrix4x4 world = world_matrix();
-  std::vector<Vector2> projected;
-  projected.reserve(points.size());
-  for (const Vector2 point : points) projected.push_back(project_to_plane(world, offset + point));
-  return Shape2D::convex(projected, kMaxPolygonVertices);
+  return Shape2D::convex(world_points(points), kMaxPolygonVertices);
 }
 
 void PolygonCollider2D::fit_to(const Bounds& sprite_local_bounds) {
