@@ -34,7 +34,7 @@ bool IsZero(const engine::Color& c) { return c.r * c.r + c.g * c.g + c.b * c.b +
 
 // Fades into the fade's agent, made from its template when missing.
 engine::Ref<ServiceFade> FadeAgent() {
-  if (!ServiceFade::CheckAgent(ServiceFade::kTemplate)) return {};
+  if (!ServiceFade::CheckUIAgent(ServiceFade::kTemplate, true)) return {};
   return ServiceFade::agent();
 }
 

@@ -8,7 +8,7 @@
 namespace KWO {
 
 engine::Ref<ServiceMessage> ServiceMessage::Show(const std::string& text, float duration) {
-  if (!CheckAgent(kTemplate)) return {};
+  if (!CheckUIAgent(kTemplate, false)) return {};
   engine::Ref<ServiceMessage> shown = agent();
   shown->stop_routine(shown->hide_job_);
   shown->object().set_active(true);

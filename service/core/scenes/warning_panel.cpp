@@ -2,6 +2,6 @@
 
 namespace KWO {
 
-void WarningPanel::ShowNoConnection(bool /*layer_above_fade*/, bool /*isOrderedView*/) { CheckAgent(kTemplate); }
+void WarningPanel::ShowNoConnection(bool /*layer_above_fade*/, bool /*isOrderedView*/) { CheckUIAgent(kTemplate, false); }
 
 }  // namespace KWO
