@@ -2,6 +2,7 @@
 
 #include "engine/core/registration.hpp"
 #include "service/core/container/application_event_agent.hpp"
+#include "service/core/localization/localization_resources.hpp"
 #include "service/core/settings/kwo_settings_data.hpp"
 #include "service/core/startup/splash_movie.hpp"
 #include "service/core/startup/startup_hooks.hpp"
@@ -31,6 +32,7 @@ void RegisterServiceCoreTypes() {
   RegisterComponents();
   RegisterSettingsTypes();
   StartupHookTable::Instance().Add(StartupWave::BeforeFirstScene, "SplashMovie.Play", &SplashMovie::Play);
+  StartupHookTable::Instance().Add(StartupWave::AfterFirstScene, "InitLocalization.Init", &InitLocalization::Init);
 }
 
 }  // namespace KWO
