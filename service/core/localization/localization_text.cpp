@@ -4,6 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/text/utf8.hpp"
+#include "service/core/localization/csv_reader.hpp"
+#include "service/core/localization/xml_table_reader.hpp"
 #include "service/core/logging/kwo_debug.hpp"
 
 namespace KWO {
@@ -28,13 +31,47 @@ std::shared_ptr<LocalizationText> ParseJson(std::string_view content) {
   return table;
 }
 
+std::shared_ptr<LocalizationText> ParseXml(std::string_view content) {
+  auto entries = ReadXmlTextTable(content);
+  if (!entries) return nullptr;
+  auto table = std::make_shared<LocalizationText>();
+  table->data = std::move(*entries);
+  return table;
+}
+
+std::string ColumnText(const CSVReader::Row& row, std::string_view column) {
+  const auto found = row.find(column);
+  return found == row.end() ? std::string() : std::string(engine::text::trim_unicode(CellText(found->second)));
+}
+
+// The "Keys" column and the language's column of every row.
+std::shared_ptr<LocalizationText> ParseCsv(std::string_view content, std::string_view language_name) {
+  const std::vector<CSVReader::Row> rows = CSVReader::Read(content);
+  if (rows.empty() || !rows.front().contains(language_name)) return nullptr;
+  auto table = std::make_shared<LocalizationText>();
+  for (const CSVReader::Row& row : rows) table->data.push_back({ColumnText(row, "Keys"), ColumnText(row, language_name)});
+  return table;
+}
+
 }  // namespace
 
 bool LocalizationText::TryParse(std::string_view content, TextFormat format, std::shared_ptr<LocalizationText>& result,
                                 std::string_view language_name) {
-  (void)language_name;  // names a column of the CSV form only
-  result = nullptr;
-  if (format == TextFormat::JsonSingleRoot || format == TextFormat::JsonSeveralRoot) result = ParseJson(content);
+  switch (format) {
+    case TextFormat::JsonSingleRoot:
+    case TextFormat::JsonSeveralRoot:
+      result = ParseJson(content);
+      break;
+    case TextFormat::XmlSingleRoot:
+    case TextFormat::XmlSeveralRoot:
+      result = ParseXml(content);
+      break;
+    case TextFormat::Obsolete:
+      result = ParseCsv(content, language_name);
+      break;
+    default:
+      result = nullptr;
+  }
   return result != nullptr;
 }
 

@@ -29,8 +29,8 @@ class LocalizationText {
   // when it is not empty; else the missing-key error and "####".
   std::string operator()(std::string_view key, std::string_view defVal) const;
 
-  // Reads a table of the format; false (and no result) for content that is
-  // not a table of it and for the formats read elsewhere.
+  // Reads a table of the format (the CSV form takes the language's column);
+  // false and no result for content that is not a table of it and for none.
   static bool TryParse(std::string_view content, TextFormat format, std::shared_ptr<LocalizationText>& result,
                        std::string_view language_name);
 };

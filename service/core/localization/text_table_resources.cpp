@@ -9,6 +9,12 @@ namespace KWO {
 
 void LoadTextTableFromResources(engine::Resources& resources, const PathInfo& path, TextFormat format,
                                 Languages::Language lang) {
+  // The CSV form is read by TryParse only; tables are never loaded from it.
+  if (format == TextFormat::none || format == TextFormat::Obsolete) {
+    KWODebugExtensions::Error(KWODebug::Localization,
+                              "LoadableLangText are not supported text format " + engine::enum_name(format));
+    return;
+  }
   const std::string name = engine::enum_name(lang);
   const auto asset = resources.load<engine::TextAsset>(path.prefix + AsciiLower(name) + path.postfix);
   std::shared_ptr<LocalizationText> table;

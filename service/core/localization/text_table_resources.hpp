@@ -12,6 +12,7 @@ namespace KWO {
 // Reads the text table of a language from the resource named by the path's
 // prefix, the lower-cased language name and the postfix, and hands the result
 // to LocalizationManager::ResultLoadTextHandler (a failure with no table).
+// The CSV form is refused with an error and reports nothing.
 void LoadTextTableFromResources(engine::Resources& resources, const PathInfo& path, TextFormat format,
                                 Languages::Language lang);
 

@@ -7,9 +7,11 @@
 #include "engine/android/native_registry.hpp"
 #include "engine/prefs/preference_store.hpp"
 #include "sdk/android/locale_class.hpp"
+#include "service/core/localization/csv_reader.hpp"
 #include "service/core/localization/localization_manager.hpp"
 #include "service/core/localization/localization_resources.hpp"
 #include "service/core/localization/localization_state.hpp"
+#include "service/core/localization/text_table_resources.hpp"
 #include "service/core/startup/startup_hooks.hpp"
 #include "service_fixture.hpp"
 
@@ -262,6 +264,47 @@ TEST(LocalizationTextTest, JsonTablesKeepTheirOrder) {
   EXPECT_FALSE(LocalizationText::TryParse("{}", TextFormat::none, table, "English"));
 }
 
+TEST(LocalizationTextTest, XmlTablesListTheirStringsInDocumentOrder) {
+  const std::string xml = R"(<?xml version="1.0" encoding="utf-8"?>
+<!-- texts -->
+<LocalizationText><data>
+  <String key="a" text="Tom &amp; Jerry"/><String key="b" text='&#1055;&#x440;'/>
+  <String text="no key"></String>
+</data></LocalizationText>)";
+  std::shared_ptr<LocalizationText> table;
+  ASSERT_TRUE(LocalizationText::TryParse(xml, TextFormat::XmlSingleRoot, table, "English"));
+  ASSERT_EQ(table->data.size(), 3u);
+  EXPECT_EQ(table->data[0].text, "Tom & Jerry");
+  EXPECT_EQ(table->data[1].text, "Пр");
+  EXPECT_EQ(table->data[2].key, "");
+  for (const char* broken : {"<LocalizationText><data></LocalizationText>", "<Other/>", "<a b=c/>", ""}) {
+    EXPECT_FALSE(LocalizationText::TryParse(broken, TextFormat::XmlSeveralRoot, table, "English")) << broken;
+  }
+}
+
+TEST(LocalizationTextTest, CsvTablesReadTheLanguageColumn) {
+  const std::string csv =
+      "Keys,English,Russian\r\n"
+      "hello,\"Hello, you\",\"Привет\"\n"
+      ",skipped,skipped\r"
+      "code, 007 ,1.50\n\r"
+      "path,a\\b,\n";
+  std::shared_ptr<LocalizationText> table;
+  ASSERT_TRUE(LocalizationText::TryParse(csv, TextFormat::Obsolete, table, "English"));
+  ASSERT_EQ(table->data.size(), 3u);
+  EXPECT_EQ(table->data[0].text, "Hello, you");
+  EXPECT_EQ(table->data[1].key, "code");
+  EXPECT_EQ(table->data[1].text, "007");  // blanks keep it text; trimmed afterwards
+  EXPECT_EQ(table->data[2].text, "ab");
+  ASSERT_TRUE(LocalizationText::TryParse(csv, TextFormat::Obsolete, table, "Russian"));
+  EXPECT_EQ(table->data[1].text, "1.5");
+  EXPECT_FALSE(LocalizationText::TryParse(csv, TextFormat::Obsolete, table, "German"));
+  EXPECT_FALSE(LocalizationText::TryParse("Keys,English", TextFormat::Obsolete, table, "English"));
+  const auto rows = CSVReader::Read("Keys,N\nx,007\n");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(CellText(rows[0].at("N")), "7");
+}
+
 class TextTablesTest : public LocalizationTest {
  protected:
   TextTablesTest() : LocalizationTest("localization_text") {}
@@ -320,6 +363,12 @@ TEST_F(TextTablesTest, AFailedTableFallsBackToTheMainLanguage) {
   LocalizationManager::ResultLoadTextHandler(Table("Play"), true, Language::English);
   EXPECT_EQ(LocalizationManager::GetString("play"), "Play");
   EXPECT_EQ(LocalizationManager::loaded_text_lang(), Language::English);
+}
+
+TEST_F(TextTablesTest, TheResourceLoaderRefusesTheCsvForm) {
+  LoadTextTableFromResources(engine_.resources(), {"LanguageText/Text", ""}, TextFormat::Obsolete, Language::English);
+  EXPECT_TRUE(log_.contains(LogLevel::Error, "LoadableLangText are not supported text format Obsolete"));
+  EXPECT_FALSE(LocalizationManager::localization_text());
 }
 
 // Start-up ------------------------------------------------------------------
