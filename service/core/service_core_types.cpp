@@ -3,6 +3,10 @@
 #include "engine/core/registration.hpp"
 #include "service/core/container/application_event_agent.hpp"
 #include "service/core/localization/localization_resources.hpp"
+#include "service/core/scenes/scene_loader_base.hpp"
+#include "service/core/scenes/service_fade.hpp"
+#include "service/core/scenes/service_message.hpp"
+#include "service/core/scenes/warning_panel.hpp"
 #include "service/core/settings/kwo_settings_data.hpp"
 #include "service/core/startup/splash_movie.hpp"
 #include "service/core/startup/startup_hooks.hpp"
@@ -24,6 +28,10 @@ void RegisterComponents() {
       {.short_name = "ForThisScene", .full_name = "KWO.CoroutineHandler.ForThisScene", .module = kModule});
   engine::register_component<ApplicationEventAgent>(
       {.short_name = "ApplicationEventAgent", .full_name = "KWO.ApplicationEventAgent", .module = kModule});
+  engine::register_component<ServiceFade>({.short_name = "ServiceFade", .full_name = "KWO.ServiceFade", .module = kModule});
+  engine::register_component<ServiceMessage>(
+      {.short_name = "ServiceMessage", .full_name = "KWO.ServiceMessage", .module = kModule});
+  engine::register_component<WarningPanel>({.short_name = "WarningPanel", .full_name = "KWO.WarningPanel", .module = kModule});
 }
 
 }  // namespace
@@ -32,6 +40,8 @@ void RegisterServiceCoreTypes() {
   RegisterComponents();
   RegisterSettingsTypes();
   StartupHookTable::Instance().Add(StartupWave::BeforeFirstScene, "SplashMovie.Play", &SplashMovie::Play);
+  StartupHookTable::Instance().Add(StartupWave::AfterFirstScene, "SceneLoaderBase.StaticAwake",
+                                   &SceneLoaderBase::StaticAwake);
   StartupHookTable::Instance().Add(StartupWave::AfterFirstScene, "InitLocalization.Init", &InitLocalization::Init);
 }
 

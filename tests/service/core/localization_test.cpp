@@ -12,6 +12,7 @@
 #include "service/core/localization/localization_resources.hpp"
 #include "service/core/localization/localization_state.hpp"
 #include "service/core/localization/text_table_resources.hpp"
+#include "service/core/scenes/load_resources.hpp"
 #include "service/core/startup/startup_hooks.hpp"
 #include "service_fixture.hpp"
 
@@ -396,6 +397,13 @@ TEST_F(LocalizationTest, TheApplicationTableRunsTheLocalizationHookAfterTheFirst
                                   [](const StartupHook& hook) { return hook.name == "InitLocalization.Init"; });
   ASSERT_NE(found, hooks.end());
   EXPECT_EQ(found->wave, StartupWave::AfterFirstScene);
+}
+
+TEST_F(LocalizationTest, TheDownloadMessageFollowsTheLanguage) {
+  InstallResources(Language::Russian);
+  EXPECT_EQ(SceneLoaderBase::LoadResources::DownloadMessage(), " Пожалуйста, подождите, скачивается обновление.");
+  Languages::SetLanguage(Language::English);
+  EXPECT_EQ(SceneLoaderBase::LoadResources::DownloadMessage(), " Please wait, the update is downloading.");
 }
 
 class BundleStorageTest : public LocalizationTest {
