@@ -75,22 +75,25 @@ void ScriptLocale(engine::android::NativeRegistry& bridge, const std::string& an
 
 TEST_F(LocalizationTest, UnknownCodeOnAndroidAsksTheLocaleAndReleasesItsHandles) {
   SetDevice(42);
-  const std::vector<std::tuple<std::string, std::string, Language>> table{
-      {"German", "", Language::German},          {"german", "", Language::German},
-      {"Klingon", "", Language::English},        {"German", "getDefault", Language::English},
-      {"German", "US", Language::English},       {"German", "getDisplayLanguage", Language::English},
+  struct Case {
+    std::string answer;
+    std::string failing;  // the step that throws
+    Language expected;
+    std::size_t releases;  // class, default locale, US locale: as far as they were made
   };
-  for (const auto& [answer, failing, expected] : table) {
-    ScriptLocale(Bridge(), answer);
+  const std::vector<Case> table{
+      {"German", "", Language::German, 3},          {"german", "", Language::German, 3},
+      {"Klingon", "", Language::English, 3},        {"German", "getDefault", Language::English, 1},
+      {"German", "US", Language::English, 2},       {"German", "getDisplayLanguage", Language::English, 3},
+  };
+  for (const Case& c : table) {
+    ScriptLocale(Bridge(), c.answer);
     Bridge().clear_failures();
-    if (!failing.empty()) Bridge().fail_method("java.util.Locale", failing, "scripted failure");
+    if (!c.failing.empty()) Bridge().fail_method("java.util.Locale", c.failing, "scripted failure");
     const std::size_t released = Bridge().released_handles();
-    EXPECT_EQ(Languages::GetOSLanguage(), expected) << answer << " " << failing;
-    EXPECT_EQ(Bridge().live_handles(), 0u) << failing;
-    // Every handle made is released; all three exist unless an early step failed.
-    if (failing.empty() || failing == "getDisplayLanguage") {
-      EXPECT_EQ(Bridge().released_handles(), released + 3) << failing;
-    }
+    EXPECT_EQ(Languages::GetOSLanguage(), c.expected) << c.answer << " " << c.failing;
+    EXPECT_EQ(Bridge().released_handles(), released + c.releases) << c.failing;
+    EXPECT_EQ(Bridge().live_handles(), 0u) << c.failing;
   }
   EXPECT_EQ(log_.records().size(), 0u);
 }
@@ -219,12 +222,27 @@ TEST_F(LocalizationTest, ClipsAddedAtRunTimeJoinTheirTable) {
 TEST_F(LocalizationTest, AnUnavailableLanguageIsRefusedAndTheCurrentOneAnnouncedAgain) {
   InstallResources(Language::English);
   RecordAnnouncements();
+  std::vector<Language> changes;
+  Languages::OnLangChange += [&](Language lang) { changes.push_back(lang); };
   Languages::SetLanguage(Language::German);
   EXPECT_TRUE(log_.contains(LogLevel::Error, "Language are not available for project German"));
   EXPECT_EQ(Languages::GetLanguage(), Language::English);
   EXPECT_EQ(announced_, (std::vector<Language>{Language::English}));
+  EXPECT_EQ(changes, announced_);
   Languages::SetLanguage(Language::English);  // already loaded: nothing
   EXPECT_EQ(announced_.size(), 1u);
+}
+
+TEST_F(LocalizationTest, AnUnavailableFirstLanguageLeavesNoneReady) {
+  RecordAnnouncements();
+  InstallResources(Language::German);
+  EXPECT_TRUE(log_.contains(LogLevel::Error, "Language are not available for project German"));
+  EXPECT_FALSE(LocalizationManager::IsLanguageReady());
+  EXPECT_TRUE(announced_.empty());
+  const LocalizationStorage* first = LocalizationManager::storage();
+  InstallResources(Language::Russian);  // the first storage stays and loads Russian
+  EXPECT_EQ(LocalizationManager::storage(), first);
+  EXPECT_EQ(announced_, (std::vector<Language>{Language::Russian}));
 }
 
 // Texts ---------------------------------------------------------------------
