@@ -2,6 +2,7 @@
 
 #include "engine/core/registration.hpp"
 #include "service/core/container/application_event_agent.hpp"
+#include "service/core/localization/localization_resources.hpp"
 #include "service/core/scenes/scene_loader_base.hpp"
 #include "service/core/scenes/service_fade.hpp"
 #include "service/core/scenes/service_message.hpp"
@@ -41,6 +42,7 @@ void RegisterServiceCoreTypes() {
   StartupHookTable::Instance().Add(StartupWave::BeforeFirstScene, "SplashMovie.Play", &SplashMovie::Play);
   StartupHookTable::Instance().Add(StartupWave::AfterFirstScene, "SceneLoaderBase.StaticAwake",
                                    &SceneLoaderBase::StaticAwake);
+  StartupHookTable::Instance().Add(StartupWave::AfterFirstScene, "InitLocalization.Init", &InitLocalization::Init);
 }
 
 }  // namespace KWO

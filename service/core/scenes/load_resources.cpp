@@ -5,12 +5,14 @@
 
 #include "engine/core/engine.hpp"
 #include "service/core/logging/kwo_debug.hpp"
+#include "service/core/settings/language.hpp"
 
 namespace KWO {
 
 namespace {
 
 constexpr const char* kLoadingMessage = " Please wait, the update is downloading.";
+constexpr const char* kLoadingMessageRussian = " Пожалуйста, подождите, скачивается обновление.";
 constexpr int kLowerCentre = 7;
 constexpr int kUpperRight = 2;
 
@@ -22,7 +24,7 @@ std::list<LoadablePtr>& Queue() { return SceneLoaderBase::Loadables(); }
 
 engine::RoutinePtr SceneLoaderBase::LoadResources::Create() {
   auto self = std::make_shared<LoadResources>();
-  self->loading_message = kLoadingMessage;
+  self->loading_message = DownloadMessage();
   Info("Load resources for scene count: " + std::to_string(Queue().size()));
   return engine::routine(Run(self));
 }
@@ -82,6 +84,10 @@ engine::Coroutine SceneLoaderBase::LoadResources::HandleLoadable(std::shared_ptr
     }
   }
   co_yield engine::end_of_frame();
+}
+
+std::string SceneLoaderBase::LoadResources::DownloadMessage() {
+  return Languages::GetLanguage() == Languages::Language::Russian ? kLoadingMessageRussian : kLoadingMessage;
 }
 
 void SceneLoaderBase::LoadResources::UpdateLoadPercent(float progress) {

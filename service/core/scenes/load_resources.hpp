@@ -15,6 +15,8 @@ namespace KWO {
 class SceneLoaderBase::LoadResources : public std::enable_shared_from_this<LoadResources> {
  public:
   static engine::RoutinePtr Create();
+  // The download line in Russian for Russian, else in English.
+  static std::string DownloadMessage();
 
   float load_percent = 0;
   std::string loading_message;

@@ -1,12 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/text/enum_table.hpp"
+#include "service/core/events/callback.hpp"
 
 namespace KWO {
 
-// The language service; its operations come with the localization code.
+// The language service: the languages the project offers, the main
+// language, the saved choice and the device-language detection. The current
+// language itself belongs to the localization storage. Main thread only.
 struct Languages {
   // Values 1 to 39 follow the device platform's numbering of system languages.
   enum class Language : std::int32_t {
@@ -17,6 +23,38 @@ struct Languages {
     Russian = 30, SerboCroatian = 31, Slovak = 32, Slovenian = 33, Spanish = 34, Swedish = 35, Thai = 36,
     Turkish = 37, Ukrainian = 38, Vietnamese = 39, Hindi = 50, Filipino = 51, Kazakh = 52, Taiwanese = 53,
   };
+
+  static constexpr const char* settings_lang_pref = "CurrentLanguage";
+
+  // The settings' list in authored order, copied here at the first use: the
+  // cycling order and the main-language fall-back.
+  static const std::vector<Language>& available_languages();
+  // Replaces the list (content bundles bring their own).
+  static void SetAvailableLanguages(std::vector<Language> languages);
+
+  static bool IsAvailable(Language lang);
+  static int IndexOfLocalStorage(Language lang);
+  static bool IsLocalStorage(Language lang);
+  static void SaveSetting(Language lang);
+  static void SetLanguage(Language lang);
+  static void SetLanguageByName(std::string_view lname);
+  static Language GetLanguage();
+  static std::string GetLanguageName();
+  static Language GetMainLanguage();
+  static Language GetNextLanguage();
+  static Language GetSystemLanguage();
+  static Language GetOSLanguage();
+  static Language DetectLanguage(bool checkAvailable);
+  static Language GetOverrideLanguage(Language target);
+  static Language FinlterNotSupported(Language target);
+  static bool IsMuslim();
+
+  // Raised each time a language has finished loading (the localization's event).
+  struct LangChangeEvent {
+    LangChangeEvent& operator+=(Callback<void(Language)> handler);
+    LangChangeEvent& operator-=(const Callback<void(Language)>& handler);
+  };
+  static inline LangChangeEvent OnLangChange{};
 };
 
 #define KWO_LANGUAGE_ROW(name) {Languages::Language::name, #name}
