@@ -2,6 +2,7 @@
 
 #include "engine/core/registration.hpp"
 #include "service/core/container/application_event_agent.hpp"
+#include "service/core/scenes/loading_ui.hpp"
 #include "service/core/scenes/scene_loader_base.hpp"
 #include "service/core/scenes/service_fade.hpp"
 #include "service/core/scenes/service_message.hpp"
@@ -31,6 +32,12 @@ void RegisterComponents() {
   engine::register_component<ServiceMessage>(
       {.short_name = "ServiceMessage", .full_name = "KWO.ServiceMessage", .module = kModule});
   engine::register_component<WarningPanel>({.short_name = "WarningPanel", .full_name = "KWO.WarningPanel", .module = kModule});
+  engine::register_component<LoadingIndicator>(
+      {.short_name = "LoadingIndicator", .full_name = "KWO.LoadingIndicator", .module = kModule});
+  engine::register_component<LoadingPercent>(
+      {.short_name = "LoadingPercent", .full_name = "KWO.LoadingPercent", .module = kModule});
+  engine::register_component<LoadingProgressRect>(
+      {.short_name = "LoadingProgressRect", .full_name = "KWO.LoadingProgressRect", .module = kModule});
 }
 
 }  // namespace
