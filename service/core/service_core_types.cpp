@@ -12,6 +12,7 @@
 #include "service/core/startup/startup_hooks.hpp"
 #include "service/core/timing/coroutine_handler.hpp"
 #include "service/core/timing/next_frame_call.hpp"
+#include "service/core/views/ordered_scene_object.hpp"
 
 namespace KWO {
 
@@ -38,6 +39,8 @@ void RegisterComponents() {
       {.short_name = "LoadingPercent", .full_name = "KWO.LoadingPercent", .module = kModule});
   engine::register_component<LoadingProgressRect>(
       {.short_name = "LoadingProgressRect", .full_name = "KWO.LoadingProgressRect", .module = kModule});
+  engine::register_component<OrderedSceneObject>(
+      {.short_name = "OrderedSceneObject", .full_name = "KWO.OrderedSceneObject", .module = kModule});
 }
 
 }  // namespace
