@@ -205,3 +205,21 @@ TEST(BuiltinFontTest, TwoNamesGiveTheShippedFont) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(ResourcesTest, APathWithoutAFileFallsBackToTheTemplatesMadeInCode) {
+  resources_.code_templates().add("UI/Panel", [](SceneObject& root) { root.set_active(false); });
+  resources_.code_templates().add("Texts/hello", [](SceneObject&) {});
+  const auto panel = resources_.load<Template>("UI/Panel");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->name(), "Panel");
+  EXPECT_EQ(resources_.load("UI/Panel"), panel);
+  EXPECT_NE(resources_.load<TextAsset>("Texts/hello"), nullptr);  // a file comes first
+  EXPECT_EQ(resources_.load<TextAsset>("UI/Panel"), nullptr);
+  EXPECT_EQ(resources_.load<Template>("UI/Missing"), nullptr);
+}
+
+}  // namespace
+}  // namespace engine
