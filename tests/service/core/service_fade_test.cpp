@@ -134,6 +134,8 @@ TEST_F(ServiceFadeTest, TheLoadingUIFollowsTheProgressOnlyWhileShown) {
 class FadeWithoutTemplateTest : public ServiceFadeTest {
  protected:
   FadeWithoutTemplateTest() : ServiceFadeTest("loader_nofade") {}
+  // Without the service core's own templates.
+  void SetUp() override { Boot(); }
 };
 
 TEST_F(FadeWithoutTemplateTest, ReceiversHearAtTheOuterThresholdsAndTheCallbackRunsAtOnce) {
