@@ -3,6 +3,7 @@
 #include "engine/core/registration.hpp"
 #include "service/core/container/application_event_agent.hpp"
 #include "service/core/localization/localization_resources.hpp"
+#include "service/core/scenes/loading_ui.hpp"
 #include "service/core/scenes/scene_loader_base.hpp"
 #include "service/core/scenes/service_fade.hpp"
 #include "service/core/scenes/service_message.hpp"
@@ -12,6 +13,7 @@
 #include "service/core/startup/startup_hooks.hpp"
 #include "service/core/timing/coroutine_handler.hpp"
 #include "service/core/timing/next_frame_call.hpp"
+#include "service/core/views/ordered_scene_object.hpp"
 
 namespace KWO {
 
@@ -32,6 +34,14 @@ void RegisterComponents() {
   engine::register_component<ServiceMessage>(
       {.short_name = "ServiceMessage", .full_name = "KWO.ServiceMessage", .module = kModule});
   engine::register_component<WarningPanel>({.short_name = "WarningPanel", .full_name = "KWO.WarningPanel", .module = kModule});
+  engine::register_component<LoadingIndicator>(
+      {.short_name = "LoadingIndicator", .full_name = "KWO.LoadingIndicator", .module = kModule});
+  engine::register_component<LoadingPercent>(
+      {.short_name = "LoadingPercent", .full_name = "KWO.LoadingPercent", .module = kModule});
+  engine::register_component<LoadingProgressRect>(
+      {.short_name = "LoadingProgressRect", .full_name = "KWO.LoadingProgressRect", .module = kModule});
+  engine::register_component<OrderedSceneObject>(
+      {.short_name = "OrderedSceneObject", .full_name = "KWO.OrderedSceneObject", .module = kModule});
 }
 
 }  // namespace

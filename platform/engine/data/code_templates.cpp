@@ -8,8 +8,8 @@
 
 namespace engine {
 
-void CodeTemplates::add(std::string resource_path, Builder builder) {
-  entries_[std::move(resource_path)] = Entry{std::move(builder), nullptr};
+void CodeTemplates::add(std::string resource_path, Builder builder, const TypeInfo* root_transform) {
+  entries_[std::move(resource_path)] = Entry{std::move(builder), root_transform, nullptr};
 }
 
 bool CodeTemplates::contains(std::string_view resource_path) const { return entries_.contains(resource_path); }
@@ -22,7 +22,8 @@ std::shared_ptr<Template> CodeTemplates::get(std::string_view resource_path, Eng
     const std::string& path = it->first;
     const auto slash = path.rfind('/');
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    SceneObject& root = engine.create_detached_object(name);
+    SceneObject& root = entry.root_transform ? engine.create_detached_object_with_transform(name, *entry.root_transform)
+                                             : engine.create_detached_object(name);
     guarded_call([&] { entry.builder(root); });
     entry.built = std::make_shared<Template>(root);
     entry.built->set_name(name);

@@ -12,6 +12,7 @@
 namespace engine {
 
 class Engine;
+struct TypeInfo;
 
 // Templates made in code, by resource path ("FadeScreen"). A builder fills a
 // detached root (named after the path's last segment): components, field
@@ -22,8 +23,9 @@ class CodeTemplates {
  public:
   using Builder = std::function<void(SceneObject& root)>;
 
-  // A later builder for the same path replaces the earlier one.
-  void add(std::string resource_path, Builder builder);
+  // A later builder for the same path replaces the earlier one. The root's
+  // transform is of `root_transform` when given (the UI's rect transform).
+  void add(std::string resource_path, Builder builder, const TypeInfo* root_transform = nullptr);
   bool contains(std::string_view resource_path) const;
   // The built template; null when no builder has that path.
   std::shared_ptr<Template> get(std::string_view resource_path, Engine& engine);
@@ -34,6 +36,7 @@ class CodeTemplates {
  private:
   struct Entry {
     Builder builder;
+    const TypeInfo* root_transform = nullptr;
     std::shared_ptr<Template> built;
   };
   std::map<std::string, Entry, std::less<>> entries_;

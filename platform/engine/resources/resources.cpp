@@ -64,8 +64,10 @@ std::string Resources::asset_path_of(std::string_view relative_path) const {
 
 std::shared_ptr<Asset> Resources::load(std::string_view path) {
   auto found = assets_at("Resources/" + std::string(path));
-  return found.empty() ? nullptr : found.front();
+  return found.empty() ? code_template(path) : found.front();
 }
+
+std::shared_ptr<Asset> Resources::code_template(std::string_view path) { return code_templates_.get(path, engine_); }
 
 std::shared_ptr<FontAsset> Resources::builtin_font(std::string_view name, bool bold) {
   if (name != "Arial.ttf" && name != "LegacyRuntime.ttf") return nullptr;

@@ -9,6 +9,7 @@
 
 #include "engine/data/asset.hpp"
 #include "engine/data/asset_loaders.hpp"
+#include "engine/data/code_templates.hpp"
 #include "engine/resources/font_asset.hpp"
 
 namespace engine {
@@ -19,6 +20,7 @@ namespace engine {
 //    load/load_all look under "<asset root>/Resources/".
 //  - A missing path or an asset of another type gives nothing silently; a
 //    file that cannot be read or decoded gives nothing and logs one error.
+//  - A path without a file falls back to the templates made in code.
 // Main thread only.
 class Resources final : public AssetResolver {
  public:
@@ -29,6 +31,8 @@ class Resources final : public AssetResolver {
   // Loaders of the kinds other modules add (templates, data assets, ...);
   // they take precedence over the built-in kinds.
   AssetLoaderTable& loaders() { return loaders_; }
+  // Templates built in code, found by load when no file has their path.
+  CodeTemplates& code_templates() { return code_templates_; }
 
   // The first asset at the path ("Sounds/click"), of type T for the typed form.
   template <class T>
@@ -55,6 +59,7 @@ class Resources final : public AssetResolver {
 
  private:
   std::shared_ptr<Asset> read_asset(std::string_view relative_path);
+  std::shared_ptr<Asset> code_template(std::string_view path);
   // The file name without the suffix of its kind.
   std::string_view stem_of(std::string_view file_name) const;
   std::string asset_path_of(std::string_view relative_path) const;
@@ -65,6 +70,7 @@ class Resources final : public AssetResolver {
   Engine& engine_;
   std::string root_;
   AssetLoaderTable loaders_;
+  CodeTemplates code_templates_;
   // By file path under the root; null for a file that failed to load.
   std::map<std::string, std::shared_ptr<Asset>, std::less<>> cache_;
   std::map<std::string, std::vector<std::string>, std::less<>> listings_;
@@ -75,7 +81,7 @@ std::shared_ptr<T> Resources::load(std::string_view path) {
   for (auto& asset : assets_at("Resources/" + std::string(path))) {
     if (auto typed = std::dynamic_pointer_cast<T>(asset)) return typed;
   }
-  return nullptr;
+  return std::dynamic_pointer_cast<T>(code_template(path));
 }
 
 template <class T>

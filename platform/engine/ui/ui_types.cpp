@@ -58,6 +58,8 @@ void register_ui_types() {
   register_component<UiMask>(named("Mask", "Engine.UI.Mask"));
   describe<UiMask>().field("m_ShowMaskGraphic", &UiMask::show_mask_graphic);
   register_component<Graphic>(named("Graphic", "Engine.UI.Graphic"));
+  describe<Graphic>().property<Color>("m_Color", [](const Graphic& g) { return g.color(); },
+                                      [](Graphic& g, Color c) { g.set_color(c); });
   register_component<Selectable>(named("Selectable", "Engine.UI.Selectable"));
   register_component<Image, Graphic>(named("Image", "Engine.UI.Image"));
   describe<Image>().field("m_FillAmount", &Image::fill_amount_).field("m_RaycastTarget", &Image::raycast_target);

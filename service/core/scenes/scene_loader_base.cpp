@@ -265,7 +265,7 @@ void SceneLoaderBase::TrySetPreviousSceneName(const std::string& scene) {
   if (!offer_scene) State().previous_scene = scene;
 }
 
-OfferReply SceneLoaderBase::CheckAllOffers(const std::string& current_scene, const std::string& target_scene) {
+OfferReply SceneLoaderBase::CheckAllOffers(const std::string& current_scene, std::string target_scene) {
   Offers();
   auto& state = State();
   auto& offers = *state.offers_list;

@@ -100,7 +100,9 @@ class SceneLoaderBase {
   static void AddOffer(const SceneOfferPtr& offer);
   static void RemoveOffer(const SceneOfferPtr& offer);
   static bool ContainsOffer(const ISceneOffer* offer);
-  static OfferReply CheckAllOffers(const std::string& current_scene, const std::string& target_scene);
+  // The target by value: a redirecting offer changes the running transition's
+  // target, and the requested one is what the hand-back returns to.
+  static OfferReply CheckAllOffers(const std::string& current_scene, std::string target_scene);
   static const std::vector<SceneOfferPtr>& Offers();
   template <class T>
   static std::shared_ptr<T> FindOffer() {

@@ -2,8 +2,10 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/log/log.hpp"
+#include "engine/resources/resources.hpp"
 #include "engine/scenes/scene_manager.hpp"
 #include "service/core/logging/catched_exception.hpp"
+#include "service/core/scenes/service_templates.hpp"
 #include "service/core/settings/awake_static.hpp"
 #include "service/core/timing/next_frame_call.hpp"
 
@@ -42,6 +44,7 @@ void StartupHookTable::RunWave(StartupWave wave) const {
 
 void InstallServiceCore(engine::Engine& engine, const StartupHookTable& table) {
   engine.module_state<NextFrameQueue>();
+  AddServiceTemplates(engine.resources().code_templates());
   engine.scenes().add_before_first_scene_hook([&table] { table.RunWave(StartupWave::BeforeFirstScene); });
   engine.scenes().add_after_first_scene_hook([&table] { table.RunWave(StartupWave::AfterFirstScene); });
 }

@@ -10,6 +10,8 @@
 #include "engine/resources/resources.hpp"
 #include "engine/resources/sprite_asset.hpp"
 #include "engine/resources/text_asset.hpp"
+#include "engine/core/registration.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "support/temp_folder.hpp"
 
 namespace engine {
@@ -201,6 +203,29 @@ TEST(BuiltinFontTest, TwoNamesGiveTheShippedFont) {
   EXPECT_EQ(resources.builtin_font("LegacyRuntime.ttf"), arial);
   EXPECT_FALSE(arial->bytes().empty());
   EXPECT_EQ(resources.builtin_font("Verdana.ttf"), nullptr);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(ResourcesTest, APathWithoutAFileFallsBackToTheTemplatesMadeInCode) {
+  resources_.code_templates().add("UI/Panel", [](SceneObject& root) { root.set_active(false); });
+  resources_.code_templates().add("Texts/hello", [](SceneObject&) {});
+  const auto panel = resources_.load<Template>("UI/Panel");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->name(), "Panel");
+  EXPECT_EQ(resources_.load("UI/Panel"), panel);
+  EXPECT_NE(resources_.load<TextAsset>("Texts/hello"), nullptr);  // a file comes first
+  EXPECT_EQ(resources_.load<TextAsset>("UI/Panel"), nullptr);
+  EXPECT_EQ(resources_.load<Template>("UI/Missing"), nullptr);
+
+  resources_.code_templates().add("UI/Bar", [](SceneObject&) {}, &type_info_of<ui::RectTransform>());
+  const auto bar = resources_.load<Template>("UI/Bar");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_NE(dynamic_cast<ui::RectTransform*>(&bar->root()->transform()), nullptr);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/data/instantiate.hpp"
 #include "engine/data/object_writer.hpp"
 #include "engine/log/log_capture.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 
 namespace engine::ui {
@@ -63,6 +64,19 @@ TEST(RectTransformData, ARectBlockOnAPlainTemplateInstanceWarns) {
   ASSERT_TRUE(asset);
   EXPECT_EQ(capture.records().size(), 1u);
   EXPECT_TRUE(capture.contains("no rect transform"));
+}
+
+TEST(GraphicData, TheColourIsAuthoredAndCloned) {
+  engine::testing::register_authored_fixture();
+  Engine engine;
+  engine::testing::FakeResolver resolver(engine);
+  const auto asset = engine::testing::load_template_text(
+      R"({"format": 1, "root": {"name": "Fade", "components": [{"type": "Image", "fields": {"m_Color": [0, 0, 0, 1]}}]}})",
+      "Fade", resolver, engine);
+  ASSERT_TRUE(asset && asset->root());
+  SceneObject* copy = instantiate(asset);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->get_component<Image>()->color(), (Color{0, 0, 0, 1}));
 }
 
 }  // namespace
