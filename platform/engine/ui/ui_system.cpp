@@ -14,6 +14,7 @@
 #include "engine/ui/canvas_scaler.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/graphic.hpp"
+#include "engine/ui/gui/gui_system.hpp"
 #include "engine/ui/input_feed.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -146,6 +147,7 @@ void UiSystem::attach(render::RenderSystem& system) {
   system.canvas_update().add(Event<>::Handler::bind(token_, [this] { update_canvases(); }, this));
   std::shared_ptr<render::RenderBackend> backend = system.backend_ptr();
   system.overlays().add(Event<>::Handler::bind(token_, [this, backend] { draw_overlays(backend); }, this));
+  engine_->module_state<gui::GuiSystem>().attach(system);
 }
 
 void UiSystem::remove(Canvas& canvas) { std::erase(canvases_, &canvas); }
