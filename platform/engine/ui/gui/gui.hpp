@@ -54,6 +54,7 @@ class Gui {
   Vector2 begin_scroll_view(const Rect& rect, Vector2 scroll, const Rect& content);
   void end_scroll_view();
 
+  Vector2 screen_size() const { return screen_size_; }
   std::string clipboard() const;
   void set_clipboard(const std::string& text);
 
