@@ -12,6 +12,7 @@
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/layout_group.hpp"
 #include "engine/ui/outline.hpp"
+#include "engine/ui/page_view.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/scrollbar.hpp"
@@ -156,6 +157,12 @@ void register_ui_types() {
   describe<Outline>().field("m_EffectColor", &Outline::effect_color).field("m_EffectDistance", &Outline::effect_distance);
   register_component<HorizontalLayout>(named("HorizontalLayoutGroup", "Engine.UI.HorizontalLayoutGroup"));
   register_component<VerticalLayout>(named("VerticalLayoutGroup", "Engine.UI.VerticalLayoutGroup"));
+  register_component<PageView>(named("PageView", "Engine.UI.PageView"));
+  describe<PageView>()
+      .field("pages_per_view", &PageView::pages_per_view)
+      .field("swipe_threshold", &PageView::swipe_threshold)
+      .field("turn_duration", &PageView::turn_duration)
+      .field("on_page_changed", &PageView::on_page_changed_);
   register_component<EventSystem>(named("EventSystem", "Engine.EventSystems.EventSystem"));
   register_component<PointerInputModule>(named("StandaloneInputModule", "Engine.EventSystems.StandaloneInputModule"));
 }
