@@ -44,6 +44,7 @@ std::optional<Rect> intersect(const std::optional<Rect>& a, const Rect& b) {
 }
 
 struct WalkState {
+  Matrix4x4 parent_world = Matrix4x4::identity();
   float alpha = 1.0f;
   bool blocks_raycasts = true;
   std::optional<Rect> clip;
@@ -57,10 +58,12 @@ class ItemCollector {
   void visit(Transform& at, WalkState state) {
     SceneObject& object = at.object();
     if (!object.active_in_hierarchy()) return;
-    if (RectTransform* rect = rect_of(at)) notify_size(*rect);
+    RectTransform* rect = rect_of(at);
+    if (rect) notify_size(*rect);
+    const Matrix4x4 world = state.parent_world * Matrix4x4::trs(at.local_position(), at.local_rotation(), at.local_scale());
     for (CanvasGroup* group : object.get_components<CanvasGroup>()) {
       if (!group->is_active_and_enabled()) continue;
-      if (group->ignore_parent_groups) state = {1.0f, true, state.clip};
+      if (group->ignore_parent_groups) state = {state.parent_world, 1.0f, true, state.clip};
       state.alpha *= group->alpha;
       state.blocks_raycasts = state.blocks_raycasts && group->blocks_raycasts;
     }
@@ -68,11 +71,10 @@ class ItemCollector {
     const bool masking = mask && mask->is_active_and_enabled();
     if (Graphic* graphic = object.get_component<Graphic>()) {
       items_.push_back({graphic->ref_as<Graphic>(), state.alpha, state.blocks_raycasts,
-                        !masking || mask->show_mask_graphic, state.clip});
+                        !masking || mask->show_mask_graphic, state.clip, world, rect ? rect->rect() : Rect{}});
     }
-    if (masking) {
-      if (const RectTransform* rect = rect_of(at)) state.clip = intersect(state.clip, canvas_.screen_rect(*rect));
-    }
+    if (masking && rect) state.clip = intersect(state.clip, canvas_.screen_rect(*rect));
+    state.parent_world = world;
     for (std::size_t i = 0; i < at.child_count(); ++i) visit(at.child(i), state);
   }
 
@@ -108,21 +110,23 @@ bool contains_closed(const Rect& rect, Vector2 point) {
   return point.x >= rect.x && point.x <= rect.max().x && point.y >= rect.y && point.y <= rect.max().y;
 }
 
-// Where the ray meets the graphic's rect, if it does.
-std::optional<Vector3> hit_point(const Graphic& graphic, const Ray& ray) {
-  const RectTransform* rect = graphic.rect_transform();
-  if (!rect) return std::nullopt;
-  const Vector3 scale = rect->lossy_scale();
-  if (scale.x == 0.0f || scale.y == 0.0f) return std::nullopt;
-  const Vector3 normal = rect->forward();
-  const float facing = Vector3::dot(normal, ray.direction());
-  if (std::abs(facing) < 1e-6f) return std::nullopt;
-  const float distance = Vector3::dot(rect->position() - ray.origin(), normal) / facing;
+// Where the ray meets the item's rect as the last canvas update placed it, if
+// it does: solves origin + u * x_axis + v * y_axis = ray origin + t * direction.
+// A zero-scale axis (or a rect seen edge on) never hits.
+std::optional<Vector3> hit_point(const CanvasItem& item, const Ray& ray) {
+  const Matrix4x4& matrix = item.world;
+  const Vector3 x_axis = matrix.multiply_vector({1, 0, 0});
+  const Vector3 y_axis = matrix.multiply_vector({0, 1, 0});
+  const Vector3 back = -ray.direction();
+  const Vector3 offset = ray.origin() - matrix.multiply_point3x4({0, 0, 0});
+  const float det = Vector3::dot(x_axis, Vector3::cross(y_axis, back));
+  if (det == 0.0f) return std::nullopt;
+  const float distance = Vector3::dot(x_axis, Vector3::cross(y_axis, offset)) / det;
   if (distance < 0.0f) return std::nullopt;
-  const Vector3 point = ray.get_point(distance);
-  const Vector3 local = rect->inverse_transform_point(point);
-  if (!contains_closed(rect->rect(), {local.x, local.y})) return std::nullopt;
-  return point;
+  const Vector2 local{Vector3::dot(offset, Vector3::cross(y_axis, back)) / det,
+                      Vector3::dot(x_axis, Vector3::cross(offset, back)) / det};
+  if (!contains_closed(item.rect, local)) return std::nullopt;
+  return ray.get_point(distance);
 }
 
 bool raycasts(const Canvas& canvas) {
@@ -168,7 +172,9 @@ void UiSystem::update_canvas(Canvas& canvas) {
   canvas.place_root();
   for_each_active<LayoutController>(canvas.transform(), [](LayoutController& c) { c.apply_layout(); });
   for_each_active<CanvasUpdateFollower>(canvas.transform(), [](CanvasUpdateFollower& c) { c.after_layout(); });
-  ItemCollector(canvas).visit(canvas.transform(), {});
+  WalkState root;
+  if (const Transform* parent = canvas.transform().parent()) root.parent_world = parent->local_to_world_matrix();
+  ItemCollector(canvas).visit(canvas.transform(), root);
 }
 
 void UiSystem::draw_overlays(const std::shared_ptr<render::RenderBackend>& backend) {
@@ -227,9 +233,9 @@ std::vector<UiHit> UiSystem::raycast_all(Vector2 screen) const {
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
       const Graphic* graphic = it->graphic.get();
       if (!graphic || !it->blocks_raycasts || !graphic->raycast_target || graphic->hidden()) continue;
-      if (!graphic->is_active_and_enabled()) continue;
       if (it->clip && !contains_closed(*it->clip, screen)) continue;
-      if (const auto point = hit_point(*graphic, ray)) hits.push_back({&graphic->object(), canvas, screen, *point});
+      const auto point = hit_point(*it, ray);
+      if (point && graphic->is_active_and_enabled()) hits.push_back({&graphic->object(), canvas, screen, *point});
     }
   }
   return hits;
