@@ -45,6 +45,7 @@ std::optional<Rect> intersect(const std::optional<Rect>& a, const Rect& b) {
 
 struct WalkState {
   Matrix4x4 parent_world = Matrix4x4::identity();
+  Rect parent_rect;  // zero size at the origin under a plain transform
   float alpha = 1.0f;
   bool blocks_raycasts = true;
   std::optional<Rect> clip;
@@ -59,11 +60,12 @@ class ItemCollector {
     SceneObject& object = at.object();
     if (!object.active_in_hierarchy()) return;
     RectTransform* rect = rect_of(at);
-    if (rect) notify_size(*rect);
+    const Rect own = rect ? rect->rect_in(state.parent_rect) : Rect{};
+    if (rect) notify_size(*rect, own.size());
     const Matrix4x4 world = state.parent_world * Matrix4x4::trs(at.local_position(), at.local_rotation(), at.local_scale());
     for (CanvasGroup* group : object.get_components<CanvasGroup>()) {
       if (!group->is_active_and_enabled()) continue;
-      if (group->ignore_parent_groups) state = {state.parent_world, 1.0f, true, state.clip};
+      if (group->ignore_parent_groups) state = {state.parent_world, state.parent_rect, 1.0f, true, state.clip};
       state.alpha *= group->alpha;
       state.blocks_raycasts = state.blocks_raycasts && group->blocks_raycasts;
     }
@@ -71,16 +73,16 @@ class ItemCollector {
     const bool masking = mask && mask->is_active_and_enabled();
     if (Graphic* graphic = object.get_component<Graphic>()) {
       items_.push_back({graphic->ref_as<Graphic>(), state.alpha, state.blocks_raycasts,
-                        !masking || mask->show_mask_graphic, state.clip, world, rect ? rect->rect() : Rect{}});
+                        !masking || mask->show_mask_graphic, state.clip, world, own});
     }
     if (masking && rect) state.clip = intersect(state.clip, canvas_.screen_rect(*rect));
     state.parent_world = world;
+    state.parent_rect = own;
     for (std::size_t i = 0; i < at.child_count(); ++i) visit(at.child(i), state);
   }
 
  private:
-  static void notify_size(RectTransform& rect) {
-    const Vector2 size = rect.size();
+  static void notify_size(RectTransform& rect, Vector2 size) {
     const std::optional<Vector2> before = rect.recorded_size();
     rect.record_size(size);
     if (!before || *before == size) return;
@@ -173,7 +175,10 @@ void UiSystem::update_canvas(Canvas& canvas) {
   for_each_active<LayoutController>(canvas.transform(), [](LayoutController& c) { c.apply_layout(); });
   for_each_active<CanvasUpdateFollower>(canvas.transform(), [](CanvasUpdateFollower& c) { c.after_layout(); });
   WalkState root;
-  if (const Transform* parent = canvas.transform().parent()) root.parent_world = parent->local_to_world_matrix();
+  if (const Transform* parent = canvas.transform().parent()) {
+    root.parent_world = parent->local_to_world_matrix();
+    if (const RectTransform* parent_rect = rect_of(*parent)) root.parent_rect = parent_rect->rect();
+  }
   ItemCollector(canvas).visit(canvas.transform(), root);
 }
 
