@@ -26,14 +26,21 @@ namespace {
 
 constexpr float kOverlayDepth = 10000.0f;
 
+// `at` is active in the hierarchy.
 template <class Interface, class Call>
-void for_each_active(Transform& at, Call&& call) {
-  if (!at.object().active_in_hierarchy()) return;
+void for_each_active_below(Transform& at, Call& call) {
   for (const auto& component : at.object().components()) {
     auto* target = dynamic_cast<Interface*>(component.get());
-    if (target && component->is_active_and_enabled()) guarded_call([&] { call(*target); });
+    if (target && component->enabled()) guarded_call([&] { call(*target); });
   }
-  for (std::size_t i = 0; i < at.child_count(); ++i) for_each_active<Interface>(at.child(i), call);
+  for (std::size_t i = 0; i < at.child_count(); ++i) {
+    if (at.child(i).object().active_self()) for_each_active_below<Interface>(at.child(i), call);
+  }
+}
+
+template <class Interface, class Call>
+void for_each_active(Transform& root, Call&& call) {
+  if (root.object().active_in_hierarchy()) for_each_active_below<Interface>(root, call);
 }
 
 std::optional<Rect> intersect(const std::optional<Rect>& a, const Rect& b) {
@@ -56,32 +63,48 @@ class ItemCollector {
  public:
   explicit ItemCollector(Canvas& canvas) : canvas_(canvas), items_(canvas.mutable_items()) { items_.clear(); }
 
+  void collect(Transform& root, const WalkState& state) {
+    if (root.object().active_in_hierarchy()) visit(root, state);
+  }
+
+ private:
+  // `at` is active in the hierarchy; its components are scanned once.
   void visit(Transform& at, WalkState state) {
     SceneObject& object = at.object();
-    if (!object.active_in_hierarchy()) return;
     RectTransform* rect = rect_of(at);
     const Rect own = rect ? rect->rect_in(state.parent_rect) : Rect{};
     if (rect) notify_size(*rect, own.size());
     const Matrix4x4 world = state.parent_world * Matrix4x4::trs(at.local_position(), at.local_rotation(), at.local_scale());
-    for (CanvasGroup* group : object.get_components<CanvasGroup>()) {
-      if (!group->is_active_and_enabled()) continue;
-      if (group->ignore_parent_groups) state = {state.parent_world, state.parent_rect, 1.0f, true, state.clip};
-      state.alpha *= group->alpha;
-      state.blocks_raycasts = state.blocks_raycasts && group->blocks_raycasts;
+    const UiMask* mask = nullptr;
+    Graphic* graphic = nullptr;
+    for (const auto& component : object.components()) {
+      if (auto* group = dynamic_cast<CanvasGroup*>(component.get())) {
+        if (group->is_active_and_enabled()) apply_group(*group, state);
+      } else if (auto* own_mask = dynamic_cast<UiMask*>(component.get()); own_mask && !mask) {
+        mask = own_mask;
+      } else if (!graphic) {
+        graphic = dynamic_cast<Graphic*>(component.get());
+      }
     }
-    const UiMask* mask = object.get_component<UiMask>();
     const bool masking = mask && mask->is_active_and_enabled();
-    if (Graphic* graphic = object.get_component<Graphic>()) {
+    if (graphic) {
       items_.push_back({graphic->ref_as<Graphic>(), state.alpha, state.blocks_raycasts,
                         !masking || mask->show_mask_graphic, state.clip, world, own});
     }
     if (masking && rect) state.clip = intersect(state.clip, canvas_.screen_rect(*rect));
     state.parent_world = world;
     state.parent_rect = own;
-    for (std::size_t i = 0; i < at.child_count(); ++i) visit(at.child(i), state);
+    for (std::size_t i = 0; i < at.child_count(); ++i) {
+      if (at.child(i).object().active_self()) visit(at.child(i), state);
+    }
   }
 
- private:
+  static void apply_group(const CanvasGroup& group, WalkState& state) {
+    if (group.ignore_parent_groups) state = {state.parent_world, state.parent_rect, 1.0f, true, state.clip};
+    state.alpha *= group.alpha;
+    state.blocks_raycasts = state.blocks_raycasts && group.blocks_raycasts;
+  }
+
   static void notify_size(RectTransform& rect, Vector2 size) {
     const std::optional<Vector2> before = rect.recorded_size();
     rect.record_size(size);
@@ -179,7 +202,7 @@ void UiSystem::update_canvas(Canvas& canvas) {
     root.parent_world = parent->local_to_world_matrix();
     if (const RectTransform* parent_rect = rect_of(*parent)) root.parent_rect = parent_rect->rect();
   }
-  ItemCollector(canvas).visit(canvas.transform(), root);
+  ItemCollector(canvas).collect(canvas.transform(), root);
 }
 
 void UiSystem::draw_overlays(const std::shared_ptr<render::RenderBackend>& backend) {
