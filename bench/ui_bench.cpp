@@ -1,6 +1,7 @@
 // UI costs on the null backend: the canvas update of a 500-element canvas
 // (after a screen resize, after one row's size change, the first text-mesh
-// build), one raycast over 500 targets and a dispatched press-drag-release.
+// build), one raycast over 500 targets, a dispatched press-drag-release and
+// one tester-overlay frame.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -8,9 +9,13 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/engine_types.hpp"
+#include "engine/render/null_backend.hpp"
 #include "engine/render/render_world.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/event_system.hpp"
+#include "engine/ui/gui/gui.hpp"
+#include "engine/ui/gui/gui_behaviour.hpp"
+#include "engine/ui/gui/gui_system.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/layout_group.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -138,6 +143,38 @@ void BM_UiPressDragReleaseDispatch(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_UiPressDragReleaseDispatch)->Unit(benchmark::kMicrosecond);
+
+// A tester panel: a button, a label, a slider and a 200-line scroll view.
+class TesterPanel final : public gui::GuiBehaviour {
+ public:
+  void on_gui(gui::Gui& gui) override {
+    if (gui.button({20, 20, 200, 60}, "Test Helper", {.font_size = 30})) on_ = !on_;
+    gui.label({20, 90, 600, 40}, "<b>state</b> <color=red>error</color> <color=#00ff00>ok</color>");
+    value_ = gui.horizontal_slider({20, 140, 400, 30}, value_, 0.0f, 100.0f);
+    scroll_ = gui.begin_scroll_view({20, 180, 600, 500}, scroll_, {0, 0, 580, 200 * 20.0f});
+    for (int i = 0; i < 200; ++i) gui.label({0, i * 20.0f, 580, 20}, "log line with some words in it", {.font_size = 14});
+    gui.end_scroll_view();
+  }
+
+ private:
+  bool on_ = false;
+  float value_ = 50.0f;
+  Vector2 scroll_;
+};
+
+void BM_UiOverlayFrame(benchmark::State& state) {
+  Engine engine;
+  engine.module_state<RenderWorld>().set_screen_size(1280, 720);
+  engine.create_object("Panel").add_component<TesterPanel>();
+  auto backend = std::make_shared<render::NullBackend>();
+  gui::GuiSystem& overlay = engine.module_state<gui::GuiSystem>();
+  overlay.run_frame();
+  for (auto _ : state) {
+    overlay.run_frame();
+    overlay.draw(backend);
+  }
+}
+BENCHMARK(BM_UiOverlayFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "engine/data/describe.hpp"
 #include "engine/sandbox/callback_logger.hpp"
 #include "engine/sandbox/drag_to_pointer.hpp"
+#include "engine/sandbox/overlay_probe.hpp"
 #include "engine/sandbox/sandbox_rig.hpp"
 #include "engine/sandbox/tip_on_click.hpp"
 
@@ -28,6 +29,12 @@ void register_sandbox_types() {
       .field("angle", &TipOnClick::angle).field("duration", &TipOnClick::duration);
   register_component<SandboxRig>(sandbox_type("SandboxRig"));
   describe<SandboxRig>().field("view_size", &SandboxRig::view_size);
+  register_component<OverlayProbe>(sandbox_type("OverlayProbe"));
+  describe<OverlayProbe>()
+      .field("button_rect", &OverlayProbe::button_rect)
+      .field("button_text", &OverlayProbe::button_text)
+      .field("label_rect", &OverlayProbe::label_rect)
+      .field("label_text", &OverlayProbe::label_text);
 }
 
 }  // namespace engine::sandbox

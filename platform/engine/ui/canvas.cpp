@@ -18,14 +18,6 @@ namespace {
 
 constexpr float kOverlayRayDepth = 10000.0f;
 
-render::IntRect to_pixels(const Rect& rect) {
-  const int x0 = static_cast<int>(std::floor(rect.x));
-  const int y0 = static_cast<int>(std::floor(rect.y));
-  const int x1 = static_cast<int>(std::ceil(rect.max().x));
-  const int y1 = static_cast<int>(std::ceil(rect.max().y));
-  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-}
-
 Color32 drawn_colour(const Color& vertex, const Color& tint, float alpha) {
   return Texture::to_color32({vertex.r * tint.r, vertex.g * tint.g, vertex.b * tint.b, vertex.a * tint.a * alpha});
 }
@@ -129,7 +121,7 @@ void Canvas::build_items(render::BatchBuilder& builder) const {
     if (item.clip != current_clip) {
       current_clip = item.clip;
       builder.begin_item({this, "canvas", 0, 0}, render::StencilOp::None,
-                         current_clip ? std::optional(to_pixels(*current_clip)) : std::nullopt);
+                         current_clip ? std::optional(enclosing_pixels(*current_clip)) : std::nullopt);
     }
     const Matrix4x4 matrix = graphic->transform().local_to_world_matrix();
     const Color tint = graphic->tint();

@@ -5,6 +5,7 @@
 
 #include "engine/core/ref.hpp"
 #include "engine/math/ray.hpp"
+#include "engine/math/matrix4x4.hpp"
 #include "engine/math/rect.hpp"
 #include "engine/render/renderer.hpp"
 
@@ -26,6 +27,8 @@ struct CanvasItem {
   bool blocks_raycasts = true;     // allowed by the canvas groups above
   bool drawn = true;               // false for a mask's hidden own graphic
   std::optional<Rect> clip;        // screen pixels, from the masks above
+  Matrix4x4 world;                 // the graphic's local-to-world matrix
+  Rect rect;                       // the graphic's rect in its local space
 };
 
 // The root of a UI tree. Overlay canvases live in screen pixels (origin

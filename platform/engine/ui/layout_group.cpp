@@ -23,7 +23,8 @@ void LayoutGroup::apply_layout() {
   if (children.empty()) return;
   const int main = vertical_ ? 1 : 0;
   const int cross = 1 - main;
-  const Vector2 size = self->size();
+  const Rect own = self->rect();
+  const Vector2 size = own.size();
   // Lengths measured from the left and from the top.
   const Vector2 start{padding.left, padding.top};
   const Vector2 inner{size.x - padding.left - padding.right, size.y - padding.top - padding.bottom};
@@ -34,7 +35,7 @@ void LayoutGroup::apply_layout() {
   std::vector<Vector2> sizes;
   float used = spacing * (count - 1);
   for (RectTransform* child : children) {
-    Vector2 child_size = child->size();
+    Vector2 child_size = child->rect_in(own).size();
     if (control[main] && expand[main]) child_size = with(child_size, main, share);
     if (control[cross] && expand[cross]) child_size = with(child_size, cross, component(inner, cross));
     used += component(child_size, main);

@@ -11,12 +11,10 @@ Rect RectTransform::parent_rect() const {
   return parent_rect ? parent_rect->rect() : Rect{};
 }
 
-Vector2 RectTransform::size() const {
-  return Vector2::scale(anchor_max_ - anchor_min_, parent_rect().size()) + size_delta_;
-}
+Vector2 RectTransform::size() const { return rect().size(); }
 
-Rect RectTransform::rect() const {
-  const Vector2 extent = size();
+Rect RectTransform::rect_in(const Rect& parent) const {
+  const Vector2 extent = Vector2::scale(anchor_max_ - anchor_min_, parent.size()) + size_delta_;
   const Vector2 min = -Vector2::scale(pivot_, extent);
   return {min.x, min.y, extent.x, extent.y};
 }
@@ -59,14 +57,17 @@ void RectTransform::keeping_anchored(Change&& change) {
 }
 
 void RectTransform::set_anchor_min(Vector2 anchor) {
+  if (anchor == anchor_min_) return;
   keeping_anchored([&] { anchor_min_ = anchor; });
 }
 
 void RectTransform::set_anchor_max(Vector2 anchor) {
+  if (anchor == anchor_max_) return;
   keeping_anchored([&] { anchor_max_ = anchor; });
 }
 
 void RectTransform::set_pivot(Vector2 pivot) {
+  if (pivot == pivot_) return;
   keeping_anchored([&] { pivot_ = pivot; });
 }
 

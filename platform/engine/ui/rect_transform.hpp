@@ -43,7 +43,9 @@ class RectTransform : public Transform {
 
   Vector2 size() const;
   // Own rect in local space: (-pivot x size, size).
-  Rect rect() const;
+  Rect rect() const { return rect_in(parent_rect()); }
+  // Own rect given the parent's rect (walks that visit parents first pass it down).
+  Rect rect_in(const Rect& parent) const;
   // Corners in world space: bottom left, top left, top right, bottom right.
   std::array<Vector3, 4> world_corners() const;
 

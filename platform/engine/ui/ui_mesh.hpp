@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/math/color.hpp"
+#include "engine/math/rect.hpp"
 #include "engine/math/vector2.hpp"
 #include "engine/math/vector3.hpp"
 #include "engine/render/render_backend.hpp"
@@ -40,6 +41,9 @@ struct UiMesh {
   void clear() { submeshes.clear(); }
   std::size_t vertex_count() const;
 };
+
+// The whole pixels covering a rect (a scissor for clipped drawing).
+render::IntRect enclosing_pixels(const Rect& rect);
 
 // Components on a graphic's object that implement this receive its built mesh
 // (in component order) and may move, add or recolour vertices; their result

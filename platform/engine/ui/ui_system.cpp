@@ -14,6 +14,7 @@
 #include "engine/ui/canvas_scaler.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/graphic.hpp"
+#include "engine/ui/gui/gui_system.hpp"
 #include "engine/ui/input_feed.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -25,14 +26,21 @@ namespace {
 
 constexpr float kOverlayDepth = 10000.0f;
 
+// `at` is active in the hierarchy.
 template <class Interface, class Call>
-void for_each_active(Transform& at, Call&& call) {
-  if (!at.object().active_in_hierarchy()) return;
+void for_each_active_below(Transform& at, Call& call) {
   for (const auto& component : at.object().components()) {
     auto* target = dynamic_cast<Interface*>(component.get());
-    if (target && component->is_active_and_enabled()) guarded_call([&] { call(*target); });
+    if (target && component->enabled()) guarded_call([&] { call(*target); });
   }
-  for (std::size_t i = 0; i < at.child_count(); ++i) for_each_active<Interface>(at.child(i), call);
+  for (std::size_t i = 0; i < at.child_count(); ++i) {
+    if (at.child(i).object().active_self()) for_each_active_below<Interface>(at.child(i), call);
+  }
+}
+
+template <class Interface, class Call>
+void for_each_active(Transform& root, Call&& call) {
+  if (root.object().active_in_hierarchy()) for_each_active_below<Interface>(root, call);
 }
 
 std::optional<Rect> intersect(const std::optional<Rect>& a, const Rect& b) {
@@ -43,6 +51,8 @@ std::optional<Rect> intersect(const std::optional<Rect>& a, const Rect& b) {
 }
 
 struct WalkState {
+  Matrix4x4 parent_world = Matrix4x4::identity();
+  Rect parent_rect;  // zero size at the origin under a plain transform
   float alpha = 1.0f;
   bool blocks_raycasts = true;
   std::optional<Rect> clip;
@@ -53,31 +63,49 @@ class ItemCollector {
  public:
   explicit ItemCollector(Canvas& canvas) : canvas_(canvas), items_(canvas.mutable_items()) { items_.clear(); }
 
-  void visit(Transform& at, WalkState state) {
-    SceneObject& object = at.object();
-    if (!object.active_in_hierarchy()) return;
-    if (RectTransform* rect = rect_of(at)) notify_size(*rect);
-    for (CanvasGroup* group : object.get_components<CanvasGroup>()) {
-      if (!group->is_active_and_enabled()) continue;
-      if (group->ignore_parent_groups) state = {1.0f, true, state.clip};
-      state.alpha *= group->alpha;
-      state.blocks_raycasts = state.blocks_raycasts && group->blocks_raycasts;
-    }
-    const UiMask* mask = object.get_component<UiMask>();
-    const bool masking = mask && mask->is_active_and_enabled();
-    if (Graphic* graphic = object.get_component<Graphic>()) {
-      items_.push_back({graphic->ref_as<Graphic>(), state.alpha, state.blocks_raycasts,
-                        !masking || mask->show_mask_graphic, state.clip});
-    }
-    if (masking) {
-      if (const RectTransform* rect = rect_of(at)) state.clip = intersect(state.clip, canvas_.screen_rect(*rect));
-    }
-    for (std::size_t i = 0; i < at.child_count(); ++i) visit(at.child(i), state);
+  void collect(Transform& root, const WalkState& state) {
+    if (root.object().active_in_hierarchy()) visit(root, state);
   }
 
  private:
-  static void notify_size(RectTransform& rect) {
-    const Vector2 size = rect.size();
+  // `at` is active in the hierarchy; its components are scanned once.
+  void visit(Transform& at, WalkState state) {
+    SceneObject& object = at.object();
+    RectTransform* rect = rect_of(at);
+    const Rect own = rect ? rect->rect_in(state.parent_rect) : Rect{};
+    if (rect) notify_size(*rect, own.size());
+    const Matrix4x4 world = state.parent_world * Matrix4x4::trs(at.local_position(), at.local_rotation(), at.local_scale());
+    const UiMask* mask = nullptr;
+    Graphic* graphic = nullptr;
+    for (const auto& component : object.components()) {
+      if (auto* group = dynamic_cast<CanvasGroup*>(component.get())) {
+        if (group->is_active_and_enabled()) apply_group(*group, state);
+      } else if (auto* own_mask = dynamic_cast<UiMask*>(component.get()); own_mask && !mask) {
+        mask = own_mask;
+      } else if (!graphic) {
+        graphic = dynamic_cast<Graphic*>(component.get());
+      }
+    }
+    const bool masking = mask && mask->is_active_and_enabled();
+    if (graphic) {
+      items_.push_back({graphic->ref_as<Graphic>(), state.alpha, state.blocks_raycasts,
+                        !masking || mask->show_mask_graphic, state.clip, world, own});
+    }
+    if (masking && rect) state.clip = intersect(state.clip, canvas_.screen_rect(*rect));
+    state.parent_world = world;
+    state.parent_rect = own;
+    for (std::size_t i = 0; i < at.child_count(); ++i) {
+      if (at.child(i).object().active_self()) visit(at.child(i), state);
+    }
+  }
+
+  static void apply_group(const CanvasGroup& group, WalkState& state) {
+    if (group.ignore_parent_groups) state = {state.parent_world, state.parent_rect, 1.0f, true, state.clip};
+    state.alpha *= group.alpha;
+    state.blocks_raycasts = state.blocks_raycasts && group.blocks_raycasts;
+  }
+
+  static void notify_size(RectTransform& rect, Vector2 size) {
     const std::optional<Vector2> before = rect.recorded_size();
     rect.record_size(size);
     if (!before || *before == size) return;
@@ -107,21 +135,23 @@ bool contains_closed(const Rect& rect, Vector2 point) {
   return point.x >= rect.x && point.x <= rect.max().x && point.y >= rect.y && point.y <= rect.max().y;
 }
 
-// Where the ray meets the graphic's rect, if it does.
-std::optional<Vector3> hit_point(const Graphic& graphic, const Ray& ray) {
-  const RectTransform* rect = graphic.rect_transform();
-  if (!rect) return std::nullopt;
-  const Vector3 scale = rect->lossy_scale();
-  if (scale.x == 0.0f || scale.y == 0.0f) return std::nullopt;
-  const Vector3 normal = rect->forward();
-  const float facing = Vector3::dot(normal, ray.direction());
-  if (std::abs(facing) < 1e-6f) return std::nullopt;
-  const float distance = Vector3::dot(rect->position() - ray.origin(), normal) / facing;
+// Where the ray meets the item's rect as the last canvas update placed it, if
+// it does: solves origin + u * x_axis + v * y_axis = ray origin + t * direction.
+// A zero-scale axis (or a rect seen edge on) never hits.
+std::optional<Vector3> hit_point(const CanvasItem& item, const Ray& ray) {
+  const Matrix4x4& matrix = item.world;
+  const Vector3 x_axis = matrix.multiply_vector({1, 0, 0});
+  const Vector3 y_axis = matrix.multiply_vector({0, 1, 0});
+  const Vector3 back = -ray.direction();
+  const Vector3 offset = ray.origin() - matrix.multiply_point3x4({0, 0, 0});
+  const float det = Vector3::dot(x_axis, Vector3::cross(y_axis, back));
+  if (det == 0.0f) return std::nullopt;
+  const float distance = Vector3::dot(x_axis, Vector3::cross(y_axis, offset)) / det;
   if (distance < 0.0f) return std::nullopt;
-  const Vector3 point = ray.get_point(distance);
-  const Vector3 local = rect->inverse_transform_point(point);
-  if (!contains_closed(rect->rect(), {local.x, local.y})) return std::nullopt;
-  return point;
+  const Vector2 local{Vector3::dot(offset, Vector3::cross(y_axis, back)) / det,
+                      Vector3::dot(x_axis, Vector3::cross(offset, back)) / det};
+  if (!contains_closed(item.rect, local)) return std::nullopt;
+  return ray.get_point(distance);
 }
 
 bool raycasts(const Canvas& canvas) {
@@ -146,6 +176,7 @@ void UiSystem::attach(render::RenderSystem& system) {
   system.canvas_update().add(Event<>::Handler::bind(token_, [this] { update_canvases(); }, this));
   std::shared_ptr<render::RenderBackend> backend = system.backend_ptr();
   system.overlays().add(Event<>::Handler::bind(token_, [this, backend] { draw_overlays(backend); }, this));
+  engine_->module_state<gui::GuiSystem>().attach(system);
 }
 
 void UiSystem::remove(Canvas& canvas) { std::erase(canvases_, &canvas); }
@@ -166,7 +197,12 @@ void UiSystem::update_canvas(Canvas& canvas) {
   canvas.place_root();
   for_each_active<LayoutController>(canvas.transform(), [](LayoutController& c) { c.apply_layout(); });
   for_each_active<CanvasUpdateFollower>(canvas.transform(), [](CanvasUpdateFollower& c) { c.after_layout(); });
-  ItemCollector(canvas).visit(canvas.transform(), {});
+  WalkState root;
+  if (const Transform* parent = canvas.transform().parent()) {
+    root.parent_world = parent->local_to_world_matrix();
+    if (const RectTransform* parent_rect = rect_of(*parent)) root.parent_rect = parent_rect->rect();
+  }
+  ItemCollector(canvas).collect(canvas.transform(), root);
 }
 
 void UiSystem::draw_overlays(const std::shared_ptr<render::RenderBackend>& backend) {
@@ -225,9 +261,9 @@ std::vector<UiHit> UiSystem::raycast_all(Vector2 screen) const {
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
       const Graphic* graphic = it->graphic.get();
       if (!graphic || !it->blocks_raycasts || !graphic->raycast_target || graphic->hidden()) continue;
-      if (!graphic->is_active_and_enabled()) continue;
       if (it->clip && !contains_closed(*it->clip, screen)) continue;
-      if (const auto point = hit_point(*graphic, ray)) hits.push_back({&graphic->object(), canvas, screen, *point});
+      const auto point = hit_point(*it, ray);
+      if (point && graphic->is_active_and_enabled()) hits.push_back({&graphic->object(), canvas, screen, *point});
     }
   }
   return hits;

@@ -29,8 +29,9 @@ class EventSystem;
 
 // The UI of one engine (Engine::module_state): its canvases and event
 // systems, the canvas update, the overlay draw and pointer dispatch (frame
-// step 4). attach() plugs the canvas update and the overlay pass into a
-// render system's hooks; without one, update_canvases() runs it by hand.
+// step 4). attach() plugs the canvas update, the overlay canvases and then
+// the immediate-mode overlay into a render system's hooks; without one,
+// update_canvases() runs the canvas update by hand.
 class UiSystem {
  public:
   explicit UiSystem(Engine& engine);

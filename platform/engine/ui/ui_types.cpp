@@ -12,6 +12,7 @@
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/layout_group.hpp"
 #include "engine/ui/outline.hpp"
+#include "engine/ui/page_view.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/scrollbar.hpp"
@@ -20,8 +21,20 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/toggle.hpp"
 #include "engine/ui/ui_mask.hpp"
+#include "engine/render/render_enum_tables.hpp"
+#include "engine/text/enum_table.hpp"
 
 namespace engine::ui {
+
+ENGINE_ENUM_TABLE(RenderMode, {RenderMode::ScreenSpaceOverlay, "ScreenSpaceOverlay"},
+                  {RenderMode::ScreenSpaceCamera, "ScreenSpaceCamera"}, {RenderMode::WorldSpace, "WorldSpace"})
+ENGINE_ENUM_TABLE(ScaleMode, {ScaleMode::ConstantPixelSize, "ConstantPixelSize"},
+                  {ScaleMode::ScaleWithScreenSize, "ScaleWithScreenSize"})
+ENGINE_ENUM_TABLE(ScreenMatchMode, {ScreenMatchMode::MatchWidthOrHeight, "MatchWidthOrHeight"},
+                  {ScreenMatchMode::Expand, "Expand"}, {ScreenMatchMode::Shrink, "Shrink"})
+ENGINE_ENUM_TABLE(ImageType, {ImageType::Simple, "Simple"}, {ImageType::Filled, "Filled"})
+ENGINE_ENUM_TABLE(FillMethod, {FillMethod::Horizontal, "Horizontal"}, {FillMethod::Vertical, "Vertical"},
+                  {FillMethod::Radial360, "Radial360"})
 
 namespace {
 
@@ -46,9 +59,24 @@ void register_ui_types() {
       .property<Vector2>("m_SizeDelta", [](const RectTransform& r) { return r.size_delta(); },
                          [](RectTransform& r, Vector2 v) { r.set_size_delta(v); });
   register_component<Canvas>(named("Canvas", "Engine.UI.Canvas"));
-  describe<Canvas>().field("m_PlaneDistance", &Canvas::plane_distance).field("m_SortingOrder", &Canvas::sorting_order);
+  describe<Canvas>()
+      .field("m_RenderMode", &Canvas::render_mode)
+      .field("m_Camera", &Canvas::camera)
+      .field("m_PlaneDistance", &Canvas::plane_distance)
+      .field("m_SortingOrder", &Canvas::sorting_order);
   register_component<GraphicRaycaster>(named("GraphicRaycaster", "Engine.UI.GraphicRaycaster"));
   register_component<CanvasScaler>(named("CanvasScaler", "Engine.UI.CanvasScaler"));
+  describe<CanvasScaler>()
+      .property<ScaleMode>("m_UiScaleMode", [](const CanvasScaler& c) { return c.settings.mode; },
+                           [](CanvasScaler& c, ScaleMode v) { c.settings.mode = v; })
+      .property<float>("m_ScaleFactor", [](const CanvasScaler& c) { return c.settings.scale_factor; },
+                       [](CanvasScaler& c, float v) { c.settings.scale_factor = v; })
+      .property<Vector2>("m_ReferenceResolution", [](const CanvasScaler& c) { return c.settings.reference_resolution; },
+                         [](CanvasScaler& c, Vector2 v) { c.settings.reference_resolution = v; })
+      .property<ScreenMatchMode>("m_ScreenMatchMode", [](const CanvasScaler& c) { return c.settings.match_mode; },
+                                 [](CanvasScaler& c, ScreenMatchMode v) { c.settings.match_mode = v; })
+      .property<float>("m_MatchWidthOrHeight", [](const CanvasScaler& c) { return c.settings.match; },
+                       [](CanvasScaler& c, float v) { c.settings.match = v; });
   register_component<CanvasGroup>(named("CanvasGroup", "Engine.UI.CanvasGroup"));
   describe<CanvasGroup>()
       .field("m_Alpha", &CanvasGroup::alpha)
@@ -62,9 +90,23 @@ void register_ui_types() {
                                       [](Graphic& g, Color c) { g.set_color(c); });
   register_component<Selectable>(named("Selectable", "Engine.UI.Selectable"));
   register_component<Image, Graphic>(named("Image", "Engine.UI.Image"));
-  describe<Image>().field("m_FillAmount", &Image::fill_amount_).field("m_RaycastTarget", &Image::raycast_target);
+  describe<Image>()
+      .field("m_Type", &Image::type_)
+      .field("m_FillMethod", &Image::fill_method_)
+      .field("m_FillOrigin", &Image::fill_origin_)
+      .field("m_FillClockwise", &Image::fill_clockwise_)
+      .field("m_FillAmount", &Image::fill_amount_)
+      .field("m_RaycastTarget", &Image::raycast_target);
   register_component<Text, Graphic>(named("Text", "Engine.UI.Text"));
-  describe<Text>().field("m_Text", &Text::text_).field("m_RaycastTarget", &Text::raycast_target);
+  describe<Text>()
+      .field("m_Text", &Text::text_)
+      .property<int>("m_FontSize", [](const Text& t) { return t.settings().font_size; },
+                     [](Text& t, int v) { t.set_font_size(v); })
+      .property<TextAnchor>("m_Alignment", [](const Text& t) { return t.settings().alignment; },
+                            [](Text& t, TextAnchor v) { t.set_alignment(v); })
+      .property<bool>("m_RichText", [](const Text& t) { return t.settings().rich_text; },
+                      [](Text& t, bool v) { t.edit([&](UiTextSettings& s) { s.rich_text = v; }); })
+      .field("m_RaycastTarget", &Text::raycast_target);
   register_component<Button, Selectable>(named("Button", "Engine.UI.Button"));
   describe<Button>().field("m_Interactable", &Button::interactable_).field("m_OnClick", &Button::on_click_);
   register_component<InputField, Selectable>(named("InputField", "Engine.UI.InputField"));
@@ -115,6 +157,12 @@ void register_ui_types() {
   describe<Outline>().field("m_EffectColor", &Outline::effect_color).field("m_EffectDistance", &Outline::effect_distance);
   register_component<HorizontalLayout>(named("HorizontalLayoutGroup", "Engine.UI.HorizontalLayoutGroup"));
   register_component<VerticalLayout>(named("VerticalLayoutGroup", "Engine.UI.VerticalLayoutGroup"));
+  register_component<PageView>(named("PageView", "Engine.UI.PageView"));
+  describe<PageView>()
+      .field("pages_per_view", &PageView::pages_per_view)
+      .field("swipe_threshold", &PageView::swipe_threshold)
+      .field("turn_duration", &PageView::turn_duration)
+      .field("on_page_changed", &PageView::on_page_changed_);
   register_component<EventSystem>(named("EventSystem", "Engine.EventSystems.EventSystem"));
   register_component<PointerInputModule>(named("StandaloneInputModule", "Engine.EventSystems.StandaloneInputModule"));
 }
