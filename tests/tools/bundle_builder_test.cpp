@@ -19,7 +19,7 @@ namespace {
 
 namespace fs = engine::fs;
 
-constexpr std::string_view kSpec = R"({
+constexpr std::string_view kPlan = R"({
   "manifest": "StandaloneLinux",
   "bundles": [
     {"name": "english.locale", "assets": [
@@ -42,11 +42,11 @@ class BundleBuilderTest : public ::testing::Test {
     fs::write_text(source / "notes.json", "{\"salt\": 1}");
   }
 
-  std::vector<BuiltFile> build_spec(std::string_view json) {
+  std::vector<BuiltFile> build_plan(std::string_view json) {
     std::string error;
-    const auto spec = parse_build_spec(json, &error);
-    EXPECT_TRUE(spec) << error;
-    auto files = spec ? build(*spec, source.path(), &error) : std::nullopt;
+    const auto plan = parse_build_plan(json, &error);
+    EXPECT_TRUE(plan) << error;
+    auto files = plan ? build(*plan, source.path(), &error) : std::nullopt;
     EXPECT_TRUE(files) << error;
     return files.value_or(std::vector<BuiltFile>{});
   }
@@ -57,11 +57,11 @@ class BundleBuilderTest : public ::testing::Test {
 };
 
 TEST_F(BundleBuilderTest, BuildsBundlesAndAManifestThatVerifyAndLoadInTheEngine) {
-  const auto files = build_spec(kSpec);
+  const auto files = build_plan(kPlan);
   ASSERT_EQ(files.size(), 3u);
   EXPECT_EQ(files[0].name, "english.locale");
   EXPECT_EQ(files[2].name, "StandaloneLinux");
-  const auto again = build_spec(kSpec);
+  const auto again = build_plan(kPlan);
   for (std::size_t i = 0; i < files.size(); ++i) EXPECT_EQ(files[i].bytes, again[i].bytes) << "identical bytes";
   std::string error;
   ASSERT_TRUE(write_files(files, out / "Linux", &error)) << error;
@@ -96,7 +96,7 @@ TEST_F(BundleBuilderTest, BuildsBundlesAndAManifestThatVerifyAndLoadInTheEngine)
 
 TEST_F(BundleBuilderTest, VerifyNoticesADamagedOrMissingListedBundle) {
   std::string error;
-  ASSERT_TRUE(write_files(build_spec(kSpec), out.path(), &error)) << error;
+  ASSERT_TRUE(write_files(build_plan(kPlan), out.path(), &error)) << error;
   auto german = *fs::read_bytes(out / "german.locale");
   german.back() ^= 1;
   fs::write_bytes(out / "german.locale", german);
@@ -108,13 +108,13 @@ TEST_F(BundleBuilderTest, VerifyNoticesADamagedOrMissingListedBundle) {
   EXPECT_FALSE(verify(out / "StandaloneLinux", &error));
 }
 
-TEST_F(BundleBuilderTest, SpecsThatCannotBeBuiltAreRefusedWithAReason) {
+TEST_F(BundleBuilderTest, PlansThatCannotBeBuiltAreRefusedWithAReason) {
   struct Case {
-    const char* spec;
+    const char* plan;
     const char* reason;
   };
   const Case cases[] = {
-      {"[]", "spec"},
+      {"[]", "plan"},
       {R"({"manifest": "M", "bundles": [{"name": "a"}]})", "bundle"},
       {R"({"manifest": "M", "bundles": [{"name": "a", "assets": [{"name": "x"}]}]})", "file"},
       {R"({"manifest": "M", "bundles": [{"name": "a", "assets": [{"file": "about.txt", "type": "mesh"}]}]})", "type"},
@@ -125,11 +125,11 @@ TEST_F(BundleBuilderTest, SpecsThatCannotBeBuiltAreRefusedWithAReason) {
       {R"({"manifest": "M", "bundles": [{"name": "a", "assets": [{"file": "flags/de.png", "ppu": 0}]}]})", "ppu"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.spec);
+    SCOPED_TRACE(c.plan);
     std::string error;
-    const auto spec = parse_build_spec(c.spec, &error);
-    if (spec) {
-      EXPECT_FALSE(build(*spec, source.path(), &error));
+    const auto plan = parse_build_plan(c.plan, &error);
+    if (plan) {
+      EXPECT_FALSE(build(*plan, source.path(), &error));
     }
     EXPECT_NE(error.find(c.reason), std::string::npos) << error;
   }

@@ -27,7 +27,7 @@ std::string string_or(const Json& object, const char* key, std::string fallback)
 }
 
 // Reads the optional fields of one asset; false with the reason.
-bool read_asset(const Json& item, AssetSpec& asset, std::string* error) {
+bool read_asset(const Json& item, AssetPlan& asset, std::string* error) {
   if (!item.is_object() || !item.contains("file") || !item["file"].is_string()) {
     return fail(error, "an asset has no \"file\"");
   }
@@ -70,8 +70,8 @@ std::string codec_of(BundleAssetType type, std::string_view suffix, std::string_
   return {};
 }
 
-// The entry for a spec'd asset: its type from the spec or the suffix.
-engine::BundleEntry entry_for(const AssetSpec& asset) {
+// The entry for a planned asset: its type from the plan or the suffix.
+engine::BundleEntry entry_for(const AssetPlan& asset) {
   const std::string file = engine::fs::file_name(asset.file);
   const std::string suffix = engine::fs::extension(file);
   const std::string_view kind = std::string_view(file).substr(engine::strip_kind_suffix(file).size());
@@ -80,10 +80,10 @@ engine::BundleEntry entry_for(const AssetSpec& asset) {
           .pixels_per_unit = asset.pixels_per_unit, .pivot = asset.pivot};
 }
 
-std::optional<BuiltFile> build_one(const BundleSpec& bundle, const std::string& spec_folder, std::string* error) {
+std::optional<BuiltFile> build_one(const BundlePlan& bundle, const std::string& plan_folder, std::string* error) {
   engine::BundleWriter writer(bundle.name);
-  for (const AssetSpec& asset : bundle.assets) {
-    auto bytes = engine::fs::read_bytes(engine::fs::join(spec_folder, asset.file), error);
+  for (const AssetPlan& asset : bundle.assets) {
+    auto bytes = engine::fs::read_bytes(engine::fs::join(plan_folder, asset.file), error);
     if (!bytes) return std::nullopt;
     writer.add(entry_for(asset), std::move(*bytes));
   }
@@ -92,44 +92,44 @@ std::optional<BuiltFile> build_one(const BundleSpec& bundle, const std::string& 
 
 }  // namespace
 
-std::optional<BuildSpec> parse_build_spec(std::string_view json, std::string* error) {
+std::optional<BuildPlan> parse_build_plan(std::string_view json, std::string* error) {
   const Json root = Json::parse(json, nullptr, /*allow_exceptions=*/false);
   if (root.is_discarded() || !root.is_object() || !root.contains("manifest") || !root["manifest"].is_string() ||
       !root.contains("bundles") || !root["bundles"].is_array()) {
-    fail(error, "the spec is not {\"manifest\": name, \"bundles\": [...]}");
+    fail(error, "the plan is not {\"manifest\": name, \"bundles\": [...]}");
     return std::nullopt;
   }
-  BuildSpec spec{.manifest_name = root["manifest"].get<std::string>(), .bundles = {}};
+  BuildPlan plan{.manifest_name = root["manifest"].get<std::string>(), .bundles = {}};
   for (const Json& item : root["bundles"]) {
     if (!item.is_object() || !item.contains("name") || !item["name"].is_string() || !item.contains("assets") ||
         !item["assets"].is_array()) {
       fail(error, "a bundle is not {\"name\": name, \"assets\": [...]}");
       return std::nullopt;
     }
-    BundleSpec& bundle = spec.bundles.emplace_back(BundleSpec{item["name"].get<std::string>(), {}});
+    BundlePlan& bundle = plan.bundles.emplace_back(BundlePlan{item["name"].get<std::string>(), {}});
     for (const Json& asset : item["assets"]) {
       if (!read_asset(asset, bundle.assets.emplace_back(), error)) return std::nullopt;
     }
   }
-  return spec;
+  return plan;
 }
 
-std::optional<std::vector<BuiltFile>> build(const BuildSpec& spec, const std::string& spec_folder,
+std::optional<std::vector<BuiltFile>> build(const BuildPlan& plan, const std::string& plan_folder,
                                             std::string* error) {
   try {
     std::vector<BuiltFile> files;
     std::vector<engine::BundleManifest::Item> listed;
-    for (const BundleSpec& bundle : spec.bundles) {
-      auto file = build_one(bundle, spec_folder, error);
+    for (const BundlePlan& bundle : plan.bundles) {
+      auto file = build_one(bundle, plan_folder, error);
       if (!file) return std::nullopt;
       listed.push_back({file->name, engine::web::Hash128::of(file->bytes)});
       files.push_back(std::move(*file));
     }
-    engine::BundleWriter manifest(spec.manifest_name);
+    engine::BundleWriter manifest(plan.manifest_name);
     const std::string json = engine::BundleManifest(std::move(listed)).to_json();
     manifest.add(BundleAssetType::Manifest, std::string(engine::BundleManifest::kAssetName), "json",
                  {json.begin(), json.end()});
-    files.push_back({spec.manifest_name, manifest.finish()});
+    files.push_back({plan.manifest_name, manifest.finish()});
     return files;
   } catch (const engine::ArgumentError& refused) {
     fail(error, refused.what());

@@ -1,4 +1,4 @@
-// bundle_builder build SPEC.json --out DIR   writes each bundle and the manifest bundle
+// bundle_builder build PLAN.json --out DIR   writes each bundle and the manifest bundle
 // bundle_builder list BUNDLE                 prints the bundle's assets
 // bundle_builder verify BUNDLE...            checks files (and what a manifest lists)
 #include <cstdio>
@@ -12,7 +12,7 @@ namespace {
 
 int usage() {
   std::fprintf(stderr,
-               "usage: bundle_builder build SPEC.json --out DIR\n"
+               "usage: bundle_builder build PLAN.json --out DIR\n"
                "       bundle_builder list BUNDLE\n"
                "       bundle_builder verify BUNDLE...\n");
   return 2;
@@ -23,15 +23,15 @@ int report(const std::string& error) {
   return 1;
 }
 
-int run_build(const std::string& spec_path, const std::string& out) {
+int run_build(const std::string& plan_path, const std::string& out) {
   std::string error;
-  const auto text = engine::fs::read_text(spec_path, &error);
-  const auto spec = text ? bundle_builder::parse_build_spec(*text, &error) : std::nullopt;
-  if (!spec) return report(spec_path + ": " + error);
-  const std::string folder = spec_path.substr(0, spec_path.size() - engine::fs::file_name(spec_path).size());
-  const auto files = bundle_builder::build(*spec, folder, &error);
+  const auto text = engine::fs::read_text(plan_path, &error);
+  const auto plan = text ? bundle_builder::parse_build_plan(*text, &error) : std::nullopt;
+  if (!plan) return report(plan_path + ": " + error);
+  const std::string folder = plan_path.substr(0, plan_path.size() - engine::fs::file_name(plan_path).size());
+  const auto files = bundle_builder::build(*plan, folder, &error);
   if (!files || !bundle_builder::write_files(*files, out, &error)) return report(error);
-  std::printf("%zu bundles and the manifest bundle %s in %s\n", files->size() - 1, spec->manifest_name.c_str(),
+  std::printf("%zu bundles and the manifest bundle %s in %s\n", files->size() - 1, plan->manifest_name.c_str(),
               out.c_str());
   return 0;
 }
