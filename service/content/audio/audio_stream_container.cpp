@@ -1,0 +1,87 @@
+#include "service/content/audio/audio_stream_container.hpp"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/core/engine.hpp"
+#include "engine/prefs/preference_store.hpp"
+#include "service/core/logging/kwo_debug.hpp"
+#include "service/core/timing/next_frame_call.hpp"
+
+namespace KWO::Audio {
+
+AudioStreamContainer::AudioStreamContainer(const AudioGroupSettings& settings, std::string name)
+    : stream_type_name(std::move(name)), group_settings(settings), solo_playing(settings.isSoloGroup) {
+  auto& engine = engine::Engine::current();
+  volume = engine.prefs().get_float(PrefKey(settings_volume_pref), 1.0F);
+  mute = engine.prefs().get_int(PrefKey(settings_muted_pref), 0) == 1;
+  auto& holder = engine.create_object("[" + stream_type_name + "] AudioSources");
+  engine.dont_destroy_on_load(holder);
+  src_parent = holder.ref();
+}
+
+void AudioStreamContainer::SetVolume(float value, bool save_prefs) {
+  if (save_prefs) {
+    engine::Engine::current().prefs().set_float(PrefKey(settings_volume_pref), value);
+    NextFrameCall::SavePrefs();
+  }
+  const float effective = group_settings.volume_multiplier * value;
+  for (const auto& stream : Snapshot()) {
+    if (auto* s = stream->source().get()) s->set_volume(effective * stream->volume_self);
+  }
+  OnGroupVolumeChanged.Invoke(effective);
+  volume = value;
+}
+
+void AudioStreamContainer::Mute(bool value, bool save_prefs) {
+  mute = value;
+  if (save_prefs) {
+    engine::Engine::current().prefs().set_int(PrefKey(settings_muted_pref), value ? 1 : 0);
+    NextFrameCall::SavePrefs();
+  }
+  for (const auto& stream : Snapshot()) {
+    if (!stream->mute_self) stream->ApplyMute();
+  }
+  OnGroupMuted.Invoke(value);
+}
+
+std::shared_ptr<AudioStream> AudioStreamContainer::GetEmpty() {
+  auto* holder = src_parent.get();
+  for (const auto& stream : elements) {
+    const auto* s = stream->source().get();
+    if (s != nullptr && &s->object() == holder && !stream->IsPlaying()) return stream;
+  }
+  KWODebugExtensions::Log(KWODebug::Audio, "Creating new stream on group " + stream_type_name);
+  auto& source = src_parent->add_component<engine::AudioSource>();
+  auto stream = std::make_shared<AudioStream>(source.ref_as<engine::AudioSource>(), *this);
+  elements.push_back(stream);
+  return stream;
+}
+
+int AudioStreamContainer::StopSound(std::string_view snd_name) {
+  if (snd_name.empty()) return 0;
+  KWODebugExtensions::Log(KWODebug::Audio, fmt::format("StopSound {} with fade {}", snd_name, 0));
+  int count = 0;
+  for (const auto& stream : Snapshot()) {
+    if (!stream->IsPlayingClip(snd_name)) continue;
+    stream->Stop();
+    ++count;
+  }
+  return count;
+}
+
+void AudioStreamContainer::StopSounds() {
+  for (const auto& stream : Snapshot()) stream->Stop();
+}
+
+bool AudioStreamContainer::IsSoundPlaying(std::string_view snd_name) const {
+  if (snd_name.empty()) return false;
+  return std::ranges::any_of(elements, [&](const auto& stream) { return stream->IsPlayingClip(snd_name); });
+}
+
+bool AudioStreamContainer::IsSoundPlayingAny() const {
+  return std::ranges::any_of(elements, [](const auto& stream) { return stream->IsPlaying(); });
+}
+
+}  // namespace KWO::Audio
