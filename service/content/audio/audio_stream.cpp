@@ -48,12 +48,28 @@ void AudioStream::Play(const engine::AudioClipRef& clip, bool loop, float start_
   SetPitch(pitch_self);
   ApplyMute();
   ApplyVolume();
-  s->set_loop(loop);
   s->set_clip(clip);
   if (start_time > 0 && clip) s->set_time(std::fmod(start_time, static_cast<float>(clip->length())));
   s->play();
   playing = true;
-  if (loop) return;
+  SetLoop(loop);
+}
+
+void AudioStream::SetLoop(bool loop) {
+  if (auto* s = src.get()) s->set_loop(loop);
+  if (loop) {
+    EndMonitor();
+  } else if (!sound_stop_monitor) {
+    StartMonitor();
+  }
+}
+
+void AudioStream::EndMonitor() {
+  if (sound_stop_monitor) CoroutineHandler::Stop(sound_stop_monitor);
+  sound_stop_monitor = {};
+}
+
+void AudioStream::StartMonitor() {
   auto self = weak_from_this();
   sound_stop_monitor = CoroutineHandler::Start(engine::make_step_routine([self]() -> std::optional<engine::Yield> {
     const auto stream = self.lock();
@@ -70,8 +86,7 @@ void AudioStream::Play(const engine::AudioClipRef& clip, bool loop, float start_
 }
 
 void AudioStream::Stop() {
-  if (sound_stop_monitor) CoroutineHandler::Stop(sound_stop_monitor);
-  sound_stop_monitor = {};
+  EndMonitor();
   if (auto* s = src.get()) {
     s->stop();
     s->set_clip(nullptr);

@@ -28,6 +28,8 @@ class AudioStream : public std::enable_shared_from_this<AudioStream> {
   // The natural end: stops, then runs the completion callbacks kept before.
   void CompleteStream();
 
+  // Looping ends the completion monitor; a single pass starts it.
+  void SetLoop(bool loop);
   void SetVolume(float volume);
   void SetPitch(float pitch);
   void SetMute(bool mute);
@@ -52,6 +54,9 @@ class AudioStream : public std::enable_shared_from_this<AudioStream> {
   SafeEvent<void()> OnStop;
 
  private:
+  void StartMonitor();
+  void EndMonitor();
+
   engine::Ref<engine::AudioSource> src;
   AudioStreamContainer* container;
   engine::RoutineHandle sound_stop_monitor;

@@ -59,6 +59,28 @@ std::shared_ptr<AudioStream> AudioStreamContainer::GetEmpty() {
   return stream;
 }
 
+void AudioStreamContainer::OnPrepareNewSound() {
+  if (!solo_playing) return;
+  for (const auto& stream : Snapshot()) {
+    if (!stream->IsPlaying()) continue;
+    if (stream->OnComplete.empty()) {
+      stream->Stop();
+      continue;
+    }
+    const auto* s = stream->source().get();
+    KWODebugExtensions::Error(KWODebug::Audio,
+                              fmt::format("[{}] Sound {} cannot be stopped due to SOLO playback, as it has listeners "
+                                          "for OnComplete.",
+                                          stream_type_name, s != nullptr && s->clip() ? s->clip()->name() : ""));
+  }
+}
+
+std::shared_ptr<AudioStream> AudioStreamContainer::FindPlaying(std::string_view snd_name) const {
+  const auto found =
+      std::ranges::find_if(elements, [&](const auto& stream) { return stream->IsPlayingClip(snd_name); });
+  return found == elements.end() ? nullptr : *found;
+}
+
 int AudioStreamContainer::StopSound(std::string_view snd_name) {
   if (snd_name.empty()) return 0;
   KWODebugExtensions::Log(KWODebug::Audio, fmt::format("StopSound {} with fade {}", snd_name, 0));
@@ -76,8 +98,7 @@ void AudioStreamContainer::StopSounds() {
 }
 
 bool AudioStreamContainer::IsSoundPlaying(std::string_view snd_name) const {
-  if (snd_name.empty()) return false;
-  return std::ranges::any_of(elements, [&](const auto& stream) { return stream->IsPlayingClip(snd_name); });
+  return !snd_name.empty() && FindPlaying(snd_name) != nullptr;
 }
 
 bool AudioStreamContainer::IsSoundPlayingAny() const {

@@ -35,6 +35,10 @@ class AudioStreamContainer {
 
   // The first pooled stream that is free, else a new one on the holder.
   std::shared_ptr<AudioStream> GetEmpty();
+  // The solo rule: playing streams stop, except those waiting with completion callbacks.
+  void OnPrepareNewSound();
+  // The first stream playing the clip, else null.
+  std::shared_ptr<AudioStream> FindPlaying(std::string_view snd_name) const;
   int StopSound(std::string_view snd_name);
   void StopSounds();
   bool IsSoundPlaying(std::string_view snd_name) const;
