@@ -8,6 +8,7 @@
 #include "engine/core/errors.hpp"
 #include "engine/prefs/preference_store.hpp"
 #include "service/content/audio/audio_handler.hpp"
+#include "service/core/ads/ads_interop.hpp"
 #include "service/core/localization/localization_manager.hpp"
 #include "service/core/scenes/scene_loader_base.hpp"
 #include "service/core/settings/kwo_settings.hpp"
@@ -16,13 +17,16 @@
 namespace KWO::Audio {
 
 namespace {
+constexpr float kAdsMuteBelow = 0.01F;
 constexpr int kVoiceGroup = AudioGroupSettings::VOICE;
 constexpr int kMusicGroup = AudioGroupSettings::MUSIC;
 }  // namespace
 
 AudioControllerState::AudioControllerState(engine::Engine& engine) {
-  engine.audio().set_listener_volume(engine.prefs().get_float(AudioControllerBase::kMainVolumePref, 1.0F));
+  const float volume = engine.prefs().get_float(AudioControllerBase::kMainVolumePref, 1.0F);
+  engine.audio().set_listener_volume(volume);
   engine.audio().set_listener_paused(false);
+  AdsInterop::muteSounds(volume < kAdsMuteBelow);
   const auto& settings = KWOSettings::settings().audio_groups;
   for (std::size_t i = 0; i < settings.size(); ++i) {
     groups.push_back(std::make_unique<AudioStreamContainer>(
@@ -97,6 +101,7 @@ void AudioControllerBase::SetVolume(float volume, bool save) {
   if (!save) return;
   engine.prefs().set_float(kMainVolumePref, volume);
   NextFrameCall::SavePrefs();
+  AdsInterop::muteSounds(volume < kAdsMuteBelow);
 }
 
 float AudioControllerBase::GetVolume() {

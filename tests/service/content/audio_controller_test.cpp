@@ -8,6 +8,7 @@
 #include "engine/prefs/preference_store.hpp"
 #include "service/content/audio/audio_controller_base.hpp"
 #include "service/content/audio/audio_handler.hpp"
+#include "service/core/ads/ads_interop.hpp"
 #include "service/core/localization/localization_manager.hpp"
 #include "service/core/localization/localization_resources.hpp"
 
@@ -99,6 +100,17 @@ TEST_F(AudioControllerTest, MasterVolumeIsKeptInTheStore) {
   EXPECT_FLOAT_EQ(engine_.audio().listener_volume(), 0.25F);
   AudioControllerBase::Mute(true);
   EXPECT_TRUE(AudioControllerBase::IsMuted());
+}
+
+TEST_F(AudioControllerTest, SavedMasterVolumeMutesAdsBelowOnePercent) {
+  std::vector<bool> changes;
+  AdsInterop::OnMuteSoundsChanged() += [&](bool mute) { changes.push_back(mute); };
+  AudioControllerBase::SetVolume(0.005F, true);
+  EXPECT_TRUE(AdsInterop::muteSounds());
+  AudioControllerBase::SetVolume(0.001F, true);
+  AudioControllerBase::SetVolume(0.01F, true);
+  EXPECT_FALSE(AdsInterop::muteSounds());
+  EXPECT_THAT(changes, ::testing::ElementsAre(true, false));
 }
 
 struct EnabledCase {
