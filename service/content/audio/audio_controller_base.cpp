@@ -1,15 +1,20 @@
 #include "service/content/audio/audio_controller_base.hpp"
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <optional>
+#include <utility>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/errors.hpp"
 #include "engine/prefs/preference_store.hpp"
-#include "service/content/audio/audio_handler.hpp"
 #include "service/core/ads/ads_interop.hpp"
 #include "service/core/localization/localization_manager.hpp"
+#include "service/core/logging/kwo_debug.hpp"
 #include "service/core/scenes/scene_loader_base.hpp"
 #include "service/core/settings/kwo_settings.hpp"
 #include "service/core/timing/next_frame_call.hpp"
@@ -60,10 +65,60 @@ AudioStreamContainer& AudioControllerBase::GetGroup(int index) {
 
 int AudioControllerBase::GroupCount() { return static_cast<int>(State().groups.size()); }
 
-PlayingSound AudioControllerBase::PlayInGroup(std::string_view name, int group, float volume, bool loop) {
+namespace {
+
+constexpr std::string_view kPausePrefix = "||";
+
+// The seconds of a pause entry: an invariant decimal, blanks around allowed.
+std::optional<float> ParsePause(std::string_view text) {
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+  float value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return value;
+}
+
+std::vector<engine::AudioClipRef> SingleClip(std::string_view name) {
   std::vector<engine::AudioClipRef> clips;
   if (auto clip = LocalizationManager::GetSound(name)) clips.emplace_back(std::move(clip));
-  return AudioHandler(std::move(clips)).Group(group).Volume(volume).AllowDuplicate(false).Loop(loop).Start();
+  return clips;
+}
+
+}  // namespace
+
+AudioHandler AudioControllerBase::GetHandler(std::span<const std::string> names) {
+  if (names.empty()) {
+    KWODebugExtensions::Error(KWODebug::Audio, "ArgumentNull - Audio clip names can not be empty!");
+    return AudioHandler({});
+  }
+  if (names.size() == 1) return AudioHandler(SingleClip(names.front()));
+  std::vector<engine::AudioClipRef> clips;
+  std::vector<float> intervals;
+  float pending = 0;
+  for (const std::string& name : names) {
+    if (std::string_view(name).starts_with(kPausePrefix)) {
+      pending += ParsePause(std::string_view(name).substr(kPausePrefix.size())).value_or(0.0F);
+      continue;
+    }
+    auto clip = LocalizationManager::GetSound(name);
+    if (!clip) continue;
+    clips.emplace_back(std::move(clip));
+    intervals.push_back(std::exchange(pending, 0.0F));
+  }
+  if (clips.empty()) {
+    KWODebugExtensions::Error(KWODebug::Audio,
+                              fmt::format("No sound was found for a queue! Sound Names: {}", fmt::join(names, ", ")));
+    return AudioHandler({});
+  }
+  if (pending > 0) intervals.push_back(pending);
+  AudioHandler handler(std::move(clips));
+  handler.Intervals(std::move(intervals));
+  return handler;
+}
+
+PlayingSound AudioControllerBase::PlayInGroup(std::string_view name, int group, float volume, bool loop) {
+  return AudioHandler(SingleClip(name)).Group(group).Volume(volume).AllowDuplicate(false).Loop(loop).Start();
 }
 
 PlayingSound AudioControllerBase::PlayMusic(std::string_view name, float volume, bool loop) {

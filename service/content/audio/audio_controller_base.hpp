@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/engine.hpp"
+#include "service/content/audio/audio_handler.hpp"
 #include "service/content/audio/audio_stream_container.hpp"
 #include "service/content/audio/playing_sound.hpp"
 
@@ -29,6 +31,11 @@ class AudioControllerBase {
   // Throws IndexOutOfRangeError outside the configured groups.
   static AudioStreamContainer& GetGroup(int index);
   static int GroupCount();
+
+  // One name: its clip (or none). Several: the found clips in order, with
+  // "||" + seconds entries as pauses before the next found clip; a pause
+  // left at the end follows the last clip. Nothing found logs an error.
+  static AudioHandler GetHandler(std::span<const std::string> names);
 
   static PlayingSound PlayMusic(std::string_view name, float volume = 1, bool loop = true);
   static PlayingSound PlayVoice(std::string_view name, float volume = 1, bool loop = false);

@@ -1,8 +1,12 @@
 #include "service/content/audio/audio_handler.hpp"
 
+#include <cmath>
 #include <exception>
+#include <limits>
 
+#include "engine/core/engine.hpp"
 #include "engine/core/errors.hpp"
+#include "engine/core/time.hpp"
 #include "service/content/audio/audio_controller_base.hpp"
 #include "service/core/logging/kwo_debug.hpp"
 #include "service/core/timing/coroutine_handler.hpp"
@@ -38,7 +42,31 @@ AudioHandler& AudioHandler::Pitch(float pitch) {
 
 AudioHandler& AudioHandler::Loop(bool loop) {
   loop_ = loop;
+  repeats_ = loop ? -1 : 0;
   return *this;
+}
+
+AudioHandler& AudioHandler::Intervals(std::vector<float> intervals) {
+  if (Changeable("Intervals")) intervals_ = std::move(intervals);
+  return *this;
+}
+
+AudioHandler& AudioHandler::Repeats(int repeats) {
+  repeats_ = repeats;
+  return *this;
+}
+
+float AudioHandler::CalculateFullLength() const {
+  float total = 0.1F;
+  float pending = 0;
+  const float frame = engine::Engine::current().time().delta_time();
+  for (std::size_t i = 0; i < clips_.size(); ++i) {
+    if (i < intervals_.size()) pending += intervals_[i];
+    if (!clips_[i]) continue;
+    total += pending + frame + LengthAtPitch(clips_[i]->length(), pitch_);
+    pending = 0;
+  }
+  return std::isfinite(total) ? total : std::numeric_limits<float>::max();
 }
 
 AudioHandler& AudioHandler::OnComplete(Action callback) {
@@ -109,7 +137,11 @@ PlayingSound AudioHandler::Play(AudioStreamContainer& group) {
   const auto stream = group.GetEmpty();
   stream->SetVolume(volume_);
   stream->SetPitch(pitch_);
-  stream->Play(first, loop_, 0, nullptr);
+  if (clips_.size() <= 1 && repeats_ <= 1 && intervals_.empty()) {
+    stream->Play(first, loop_, 0, nullptr);
+  } else {
+    stream->PlaySequence(clips_, intervals_, repeats_, CalculateFullLength());
+  }
   stream->OnComplete = on_complete_;
   for (const Action& action : on_stop_) stream->OnStop += action;
   return PlayingSound(stream);

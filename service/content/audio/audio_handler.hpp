@@ -22,10 +22,18 @@ class AudioHandler {
   AudioHandler& Volume(float volume);
   AudioHandler& Pitch(float pitch);
   AudioHandler& Loop(bool loop);
+  // The pause before each clip; one more entry is the pause after the last.
+  AudioHandler& Intervals(std::vector<float> intervals);
+  AudioHandler& Repeats(int repeats);
   AudioHandler& OnComplete(Action callback);
   AudioHandler& OnStop(Action callback);
 
   PlayingSound Start();
+  // 0.1 + the pauses before present clips (a pause before an absent clip
+  // carries on) + per present clip a frame and its length at the pitch.
+  float CalculateFullLength() const;
+  const std::vector<engine::AudioClipRef>& clips() const { return clips_; }
+  const std::vector<float>& intervals() const { return intervals_; }
   bool isSoundStarted() const { return started_; }
 
  private:
@@ -42,6 +50,8 @@ class AudioHandler {
   float volume_ = 1;
   float pitch_ = 1;
   bool loop_ = false;
+  int repeats_ = 0;
+  std::vector<float> intervals_;
   std::vector<Action> on_complete_;
   std::vector<Action> on_stop_;
   bool started_ = false;

@@ -4,6 +4,7 @@
 #include <exception>
 #include <limits>
 
+#include "engine/core/coroutine.hpp"
 #include "engine/core/engine.hpp"
 #include "service/content/audio/audio_stream_container.hpp"
 #include "service/core/logging/kwo_debug.hpp"
@@ -36,23 +37,89 @@ AudioStream::AudioStream(engine::Ref<engine::AudioSource> source, AudioStreamCon
   if (auto* s = src.get()) s->set_play_on_enable(false);
 }
 
-void AudioStream::Play(const engine::AudioClipRef& clip, bool loop, float start_time, Action on_complete) {
+engine::AudioSource* AudioStream::Prepare() {
   auto* s = src.get();
   if (s == nullptr) {
     KWODebugExtensions::Error(KWODebug::Audio, "Play is called on null AudioSource");
-    return;
+    return nullptr;
   }
   OnComplete.clear();
-  if (on_complete) OnComplete.push_back(std::move(on_complete));
   OnStop.Clear();
   SetPitch(pitch_self);
   ApplyMute();
   ApplyVolume();
+  return s;
+}
+
+void AudioStream::Play(const engine::AudioClipRef& clip, bool loop, float start_time, Action on_complete) {
+  auto* s = Prepare();
+  if (s == nullptr) return;
+  if (on_complete) OnComplete.push_back(std::move(on_complete));
+  sequence_playing = false;
   s->set_clip(clip);
   if (start_time > 0 && clip) s->set_time(std::fmod(start_time, static_cast<float>(clip->length())));
   s->play();
   playing = true;
   SetLoop(loop);
+}
+
+namespace {
+
+bool SourceBusy(const std::weak_ptr<AudioStream>& weak) {
+  const auto stream = weak.lock();
+  if (!stream || !stream->playing) return false;
+  const auto* source = stream->source().get();
+  return source != nullptr && (source->is_playing() || source->time_samples() != 0);
+}
+
+engine::Coroutine RunSequence(std::weak_ptr<AudioStream> weak, std::vector<engine::AudioClipRef> clips,
+                              std::vector<float> intervals, int* repeats) {
+  for (;;) {
+    for (std::size_t i = 0; i < clips.size(); ++i) {
+      if (!clips[i]) continue;
+      if (i < intervals.size() && intervals[i] > 0) co_yield engine::wait_seconds(intervals[i]);
+      {
+        const auto stream = weak.lock();
+        auto* source = stream ? stream->source().get() : nullptr;
+        if (source == nullptr || !stream->playing) co_return;
+        source->set_clip(clips[i]);
+        source->play();
+      }
+      co_yield engine::next_frame();
+      while (SourceBusy(weak)) co_yield engine::next_frame();
+      if (weak.expired()) co_return;
+    }
+    if (intervals.size() > clips.size() && intervals[clips.size()] > 0) {
+      co_yield engine::wait_seconds(intervals[clips.size()]);
+    }
+    const auto stream = weak.lock();
+    if (!stream || !stream->playing) co_return;
+    if (*repeats < 0) continue;
+    if (*repeats >= 2) {
+      --*repeats;
+      continue;
+    }
+    stream->CompleteStream();
+    co_return;
+  }
+}
+
+}  // namespace
+
+void AudioStream::PlaySequence(std::vector<engine::AudioClipRef> clips, std::vector<float> intervals, int repeats,
+                               float length) {
+  auto* s = Prepare();
+  if (s == nullptr) return;
+  EndMonitor();
+  s->set_loop(false);
+  s->set_clip(nullptr);
+  playing = true;
+  sequence_playing = true;
+  sequence_repeats = repeats;
+  sequence_length = length;
+  KWODebugExtensions::Log(KWODebug::Audio, "Playing sequence ");
+  sound_stop_monitor = CoroutineHandler::Start(
+      engine::routine(RunSequence(weak_from_this(), std::move(clips), std::move(intervals), &sequence_repeats)));
 }
 
 void AudioStream::SetLoop(bool loop) {
@@ -92,6 +159,7 @@ void AudioStream::Stop() {
     s->set_clip(nullptr);
   }
   playing = false;
+  sequence_playing = false;
   OnComplete.clear();
   OnStop.InvokeAndClear();
 }
@@ -138,6 +206,7 @@ bool AudioStream::IsPlayingClip(std::string_view clip_name) const {
 }
 
 float AudioStream::GetTimeLeft() const {
+  if (playing && sequence_playing) return sequence_length;
   const auto* s = src.get();
   if (!playing || s == nullptr || !s->clip()) return 0.1F;
   const float length = LengthAtPitch(s->clip()->length(), pitch_self);
@@ -146,6 +215,7 @@ float AudioStream::GetTimeLeft() const {
 }
 
 float AudioStream::GetLength() const {
+  if (sequence_playing) return sequence_length;
   const auto* s = src.get();
   if (s == nullptr || !s->clip()) return 0;
   return LengthAtPitch(s->clip()->length(), pitch_self);

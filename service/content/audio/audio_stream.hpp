@@ -23,6 +23,11 @@ class AudioStream : public std::enable_shared_from_this<AudioStream> {
   // Plays one clip from `start_time` (wrapped into the clip). Completion
   // callbacks replace the previous ones; the stop event starts empty.
   void Play(const engine::AudioClipRef& clip, bool loop, float start_time, Action on_complete);
+  // Plays the clips one after another, each after its interval (absent
+  // clips skipped); an interval past the last clip is waited at the end of
+  // each pass. Repeats 0 or 1 play once, n >= 2 n times, negative forever.
+  // `length` is what the time left reports while it plays.
+  void PlaySequence(std::vector<engine::AudioClipRef> clips, std::vector<float> intervals, int repeats, float length);
   // Stops now: the stop event runs once and is cleared, completion callbacks dropped.
   void Stop();
   // The natural end: stops, then runs the completion callbacks kept before.
@@ -54,12 +59,17 @@ class AudioStream : public std::enable_shared_from_this<AudioStream> {
   SafeEvent<void()> OnStop;
 
  private:
+  // Settings of the stream onto its source before a start.
+  engine::AudioSource* Prepare();
   void StartMonitor();
   void EndMonitor();
 
   engine::Ref<engine::AudioSource> src;
   AudioStreamContainer* container;
   engine::RoutineHandle sound_stop_monitor;
+  bool sequence_playing = false;
+  int sequence_repeats = 0;
+  float sequence_length = 0;
 };
 
 // Seconds of `length` at `pitch`: by |pitch|, the largest finite float at 0.
