@@ -1,12 +1,15 @@
 #include "service/content/audio/audio_stream_container.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
+#include "engine/core/coroutine.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/prefs/preference_store.hpp"
 #include "service/core/logging/kwo_debug.hpp"
+#include "service/core/timing/coroutine_handler.hpp"
 #include "service/core/timing/next_frame_call.hpp"
 
 namespace KWO::Audio {
@@ -32,6 +35,40 @@ void AudioStreamContainer::SetVolume(float value, bool save_prefs) {
   }
   OnGroupVolumeChanged.Invoke(effective);
   volume = value;
+}
+
+namespace {
+
+constexpr float kFadeStep = 0.2F;
+constexpr float kSnapShare = 1e-3F;
+
+engine::Coroutine FadeGroup(AudioStreamContainer* group, engine::Ref<engine::SceneObject> holder, float target,
+                            float step) {
+  while (holder.get() != nullptr && group->Volume() != target) {
+    const float volume = group->Volume();
+    float next = volume < target ? std::min(target, volume + step) : std::max(target, volume - step);
+    if (std::fabs(next - target) < step * kSnapShare) next = target;  // no rounding crumbs
+    group->SetVolume(next, false);
+    if (group->Volume() == target) co_return;
+    co_yield engine::wait_seconds_unscaled(kFadeStep);
+  }
+}
+
+}  // namespace
+
+void AudioStreamContainer::SetVolume(float value, float duration, bool save_prefs) {
+  if (duration <= 0) {
+    SetVolume(value, save_prefs);
+    return;
+  }
+  const float target = std::clamp(value, 0.0F, 1.0F);
+  if (save_prefs) {
+    engine::Engine::current().prefs().set_float(PrefKey(settings_volume_pref), target);
+    NextFrameCall::SavePrefs();
+  }
+  CoroutineHandler::Stop(fadeVolumeAction);
+  const float step = std::fabs(volume - target) / duration * kFadeStep;
+  fadeVolumeAction = CoroutineHandler::Start(engine::routine(FadeGroup(this, src_parent, target, step)));
 }
 
 void AudioStreamContainer::Mute(bool value, bool save_prefs) {

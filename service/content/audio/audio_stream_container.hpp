@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/ref.hpp"
+#include "engine/core/routine.hpp"
 #include "engine/core/scene_object.hpp"
 #include "service/content/audio/audio_stream.hpp"
 #include "service/core/events/safe_event.hpp"
@@ -31,6 +32,9 @@ class AudioStreamContainer {
   float VolumeMultiplierForStreams() const { return volume * group_settings.volume_multiplier; }
 
   void SetVolume(float value, bool save_prefs);
+  // Over `duration` seconds of unscaled time, five steps a second, the
+  // first at once; a duration not above 0 sets it now.
+  void SetVolume(float value, float duration, bool save_prefs);
   void Mute(bool value, bool save_prefs);
 
   // The first pooled stream that is free, else a new one on the holder.
@@ -62,6 +66,7 @@ class AudioStreamContainer {
   float volume = 1;
   bool mute = false;
   bool solo_playing = false;
+  engine::RoutineHandle fadeVolumeAction;
 };
 
 }  // namespace KWO::Audio

@@ -114,6 +114,19 @@ TEST_F(AudioGroupTest, StopCallbackStartingASoundDuringStopSounds) {
   EXPECT_TRUE(group.IsSoundPlayingAny());
 }
 
+TEST_F(AudioGroupTest, GroupFadeTakesFiveStepsASecondWhateverTheTimeScale) {
+  for (const float scale : {1.0F, 0.0F}) {
+    AudioStreamContainer group(fx_, scale == 0 ? "FX" : "VOICE");
+    engine_.time().set_time_scale(scale);
+    std::vector<float> steps;
+    group.OnGroupVolumeChanged += [&](float v) { steps.push_back(v / 0.8F); };
+    group.SetVolume(0, 1, false);
+    Step(60);
+    EXPECT_THAT(steps, ::testing::Pointwise(::testing::FloatNear(1e-5F), std::vector<float>{0.8F, 0.6F, 0.4F, 0.2F, 0}))
+        << scale;
+  }
+}
+
 struct PitchCase {
   float pitch;
   float length;
