@@ -127,6 +127,17 @@ TEST_F(AudioGroupTest, GroupFadeTakesFiveStepsASecondWhateverTheTimeScale) {
   }
 }
 
+TEST_F(AudioGroupTest, StopCallbackStartingASoundDuringTheSoloRule) {
+  AudioStreamContainer group(AudioGroupSettings{true, true, 1}, "MUSIC");
+  const auto clip = Clip("song", 1);
+  auto first = group.GetEmpty();
+  first->Play(clip, true, 0, nullptr);
+  first->OnStop += [&] { group.GetEmpty()->Play(Clip("late", 1), true, 0, nullptr); };
+  group.OnPrepareNewSound();
+  EXPECT_TRUE(group.IsSoundPlaying("late"));
+  EXPECT_FALSE(group.IsSoundPlaying("song"));
+}
+
 struct PitchCase {
   float pitch;
   float length;
