@@ -18,4 +18,15 @@ void AdsInterop::isFullscreenAdVisible(bool visible) {
 
 SafeEvent<void(bool)>& AdsInterop::OnFullscreenAdVisibilityChanged() { return State().OnFullscreenAdVisibilityChanged; }
 
+bool AdsInterop::muteSounds() { return State().mute_sounds; }
+
+void AdsInterop::muteSounds(bool mute) {
+  auto& state = State();
+  if (state.mute_sounds == mute) return;
+  state.mute_sounds = mute;
+  state.OnMuteSoundsChanged.Invoke(mute);
+}
+
+SafeEvent<void(bool)>& AdsInterop::OnMuteSoundsChanged() { return State().OnMuteSoundsChanged; }
+
 }  // namespace KWO

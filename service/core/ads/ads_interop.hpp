@@ -16,12 +16,18 @@ struct AdsInterop {
   // also when the value does not change.
   static void isFullscreenAdVisible(bool visible);
   static SafeEvent<void(bool)>& OnFullscreenAdVisibilityChanged();
+  // Whether ads play without sound; OnMuteSoundsChanged is raised only on a change.
+  static bool muteSounds();
+  static void muteSounds(bool mute);
+  static SafeEvent<void(bool)>& OnMuteSoundsChanged();
 };
 
 struct AdsInteropState {
   explicit AdsInteropState(engine::Engine&) {}
   bool fullscreen_visible = false;
   SafeEvent<void(bool)> OnFullscreenAdVisibilityChanged;
+  bool mute_sounds = false;
+  SafeEvent<void(bool)> OnMuteSoundsChanged;
 };
 
 }  // namespace KWO

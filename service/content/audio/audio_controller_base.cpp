@@ -1,0 +1,185 @@
+#include "service/content/audio/audio_controller_base.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <optional>
+#include <utility>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "engine/audio/audio_system.hpp"
+#include "engine/core/errors.hpp"
+#include "engine/prefs/preference_store.hpp"
+#include "service/core/ads/ads_interop.hpp"
+#include "service/core/localization/localization_manager.hpp"
+#include "service/core/logging/kwo_debug.hpp"
+#include "service/core/scenes/scene_loader_base.hpp"
+#include "service/core/settings/kwo_settings.hpp"
+#include "service/core/timing/next_frame_call.hpp"
+
+namespace KWO::Audio {
+
+namespace {
+constexpr float kAdsMuteBelow = 0.01F;
+constexpr int kVoiceGroup = AudioGroupSettings::VOICE;
+constexpr int kMusicGroup = AudioGroupSettings::MUSIC;
+}  // namespace
+
+AudioControllerState::AudioControllerState(engine::Engine& engine) {
+  const float volume = engine.prefs().get_float(AudioControllerBase::kMainVolumePref, 1.0F);
+  engine.audio().set_listener_volume(volume);
+  engine.audio().set_listener_paused(false);
+  AdsInterop::muteSounds(volume < kAdsMuteBelow);
+  const auto& settings = KWOSettings::settings().audio_groups;
+  for (std::size_t i = 0; i < settings.size(); ++i) {
+    groups.push_back(std::make_unique<AudioStreamContainer>(
+        settings[i], AudioControllerBase::GetDefaultNameGroup(static_cast<int>(i))));
+  }
+  SceneLoaderBase::SubscribeScreenObscured(Function(&AudioControllerBase::OnSceneTransitionStart));
+  SceneLoaderBase::SubscribeLoadProgress(Function(&AudioControllerBase::OnSceneLoadProgressChange));
+}
+
+AudioControllerState& AudioControllerBase::State() {
+  return engine::Engine::current().module_state<AudioControllerState>();
+}
+
+std::string AudioControllerBase::GetDefaultNameGroup(int index) {
+  switch (index) {
+    case AudioGroupSettings::FX: return "FX";
+    case AudioGroupSettings::VOICE: return "VOICE";
+    case AudioGroupSettings::MUSIC: return "MUSIC";
+    default: return fmt::format("Id {}", index);
+  }
+}
+
+AudioStreamContainer& AudioControllerBase::GetGroup(int index) {
+  auto& groups = State().groups;
+  if (index < 0 || static_cast<std::size_t>(index) >= groups.size()) {
+    throw engine::IndexOutOfRangeError(fmt::format("Audio group {} is not configured ({} groups)", index,
+                                                   groups.size()));
+  }
+  return *groups[static_cast<std::size_t>(index)];
+}
+
+int AudioControllerBase::GroupCount() { return static_cast<int>(State().groups.size()); }
+
+namespace {
+
+constexpr std::string_view kPausePrefix = "||";
+
+// The seconds of a pause entry: an invariant decimal, blanks around allowed.
+std::optional<float> ParsePause(std::string_view text) {
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+  float value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return value;
+}
+
+std::vector<engine::AudioClipRef> SingleClip(std::string_view name) {
+  std::vector<engine::AudioClipRef> clips;
+  if (auto clip = LocalizationManager::GetSound(name)) clips.emplace_back(std::move(clip));
+  return clips;
+}
+
+}  // namespace
+
+AudioHandler AudioControllerBase::GetHandler(std::span<const std::string> names) {
+  if (names.empty()) {
+    KWODebugExtensions::Error(KWODebug::Audio, "ArgumentNull - Audio clip names can not be empty!");
+    return AudioHandler({});
+  }
+  if (names.size() == 1) return AudioHandler(SingleClip(names.front()));
+  std::vector<engine::AudioClipRef> clips;
+  std::vector<float> intervals;
+  float pending = 0;
+  for (const std::string& name : names) {
+    if (std::string_view(name).starts_with(kPausePrefix)) {
+      pending += ParsePause(std::string_view(name).substr(kPausePrefix.size())).value_or(0.0F);
+      continue;
+    }
+    auto clip = LocalizationManager::GetSound(name);
+    if (!clip) continue;
+    clips.emplace_back(std::move(clip));
+    intervals.push_back(std::exchange(pending, 0.0F));
+  }
+  if (clips.empty()) {
+    KWODebugExtensions::Error(KWODebug::Audio,
+                              fmt::format("No sound was found for a queue! Sound Names: {}", fmt::join(names, ", ")));
+    return AudioHandler({});
+  }
+  if (pending > 0) intervals.push_back(pending);
+  AudioHandler handler(std::move(clips));
+  handler.Intervals(std::move(intervals));
+  return handler;
+}
+
+PlayingSound AudioControllerBase::PlayInGroup(std::string_view name, int group, float volume, bool loop) {
+  return AudioHandler(SingleClip(name)).Group(group).Volume(volume).AllowDuplicate(false).Loop(loop).Start();
+}
+
+PlayingSound AudioControllerBase::PlayMusic(std::string_view name, float volume, bool loop) {
+  return PlayInGroup(name, kMusicGroup, volume, loop);
+}
+
+PlayingSound AudioControllerBase::PlayVoice(std::string_view name, float volume, bool loop) {
+  return PlayInGroup(name, kVoiceGroup, volume, loop);
+}
+
+int AudioControllerBase::StopSound(std::string_view name) {
+  int count = 0;
+  for (const auto& group : State().groups) count += group->StopSound(name);
+  return count;
+}
+
+void AudioControllerBase::Release() {
+  for (const auto& group : State().groups) group->StopSounds();
+}
+
+void AudioControllerBase::ReleaseLeaveMusic() {
+  for (const auto& group : State().groups) {
+    if (!group->IsMusicLike()) group->StopSounds();
+  }
+}
+
+bool AudioControllerBase::IsSoundPlaying(std::string_view name) {
+  return std::ranges::any_of(State().groups, [&](const auto& group) { return group->IsSoundPlaying(name); });
+}
+
+void AudioControllerBase::SetVolume(float volume, bool save) {
+  auto& engine = engine::Engine::current();
+  State();
+  engine.audio().set_listener_volume(volume);
+  if (!save) return;
+  engine.prefs().set_float(kMainVolumePref, volume);
+  NextFrameCall::SavePrefs();
+  AdsInterop::muteSounds(volume < kAdsMuteBelow);
+}
+
+float AudioControllerBase::GetVolume() {
+  State();
+  return engine::Engine::current().audio().listener_volume();
+}
+
+bool AudioControllerBase::IsEnabledSounds() {
+  return GetVolume() != 0 &&
+         std::ranges::any_of(State().groups, [](const auto& group) { return !group->IsMuted(); });
+}
+
+bool AudioControllerBase::IsValidPlay() {
+  auto& state = State();
+  if (!state.valid_play && !SceneLoaderBase::IsLoadingLevel()) state.valid_play = true;
+  return state.valid_play;
+}
+
+void AudioControllerBase::OnSceneTransitionStart() {
+  ReleaseLeaveMusic();
+  State().valid_play = false;
+}
+
+void AudioControllerBase::OnSceneLoadProgressChange(float progress) { State().valid_play = progress > 0.5F; }
+
+}  // namespace KWO::Audio

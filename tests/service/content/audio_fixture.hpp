@@ -1,0 +1,56 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/audio/generated_clips.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/log/log_capture.hpp"
+#include "engine/scenes/scene_manager.hpp"
+#include "service/core/startup/startup_hooks.hpp"
+#include "support/temp_folder.hpp"
+
+namespace KWO::testing {
+
+inline constexpr double kFrameDt = 1.0 / 60.0;
+
+// The fixture folder tests/data/service/<fixture> with its build list.
+inline engine::EngineConfig AudioConfig(const std::string& fixture, const std::string& data_folder) {
+  engine::EngineConfig config;
+  config.asset_root = std::string(GAME_TEST_DATA_DIR) + "/service/" + fixture;
+  config.load_build_list = true;
+  config.persistent_data_path = data_folder;
+  return config;
+}
+
+// Fixture scenes are empty.
+class EmptyScenes final : public engine::SceneContentLoader {
+ public:
+  bool populate(engine::Engine&, const engine::Scene&, const std::string&) override { return true; }
+};
+
+// An engine on the null audio backend with the service core installed and
+// booted; frames are stepped at 60 per second.
+class AudioServiceTest : public ::testing::Test {
+ protected:
+  explicit AudioServiceTest(const std::string& fixture = "plain") : engine_(AudioConfig(fixture, data_.path())) {
+    engine_.scenes().set_content_loader(scenes_);
+    InstallServiceCore(engine_, no_hooks_);
+    engine_.step();
+  }
+  void Step(int frames = 1) { engine_.step_frames(frames, kFrameDt); }
+  // A silent clip whose length is a whole number of frames.
+  static std::shared_ptr<engine::AudioClip> Clip(std::string name, double seconds) {
+    return engine::make_silence(std::move(name), seconds, 48000, 1);
+  }
+
+  test_support::TempFolder data_;
+  engine::LogCapture log_;
+  engine::Engine engine_;
+  std::shared_ptr<EmptyScenes> scenes_ = std::make_shared<EmptyScenes>();
+  StartupHookTable no_hooks_;
+};
+
+}  // namespace KWO::testing

@@ -1,0 +1,63 @@
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "audio_fixture.hpp"
+#include "service/content/audio/audio_controller_base.hpp"
+#include "service/content/audio/audio_handler.hpp"
+#include "service/core/localization/localization_manager.hpp"
+#include "service/core/localization/localization_resources.hpp"
+#include "service/core/scenes/scene_loader_base.hpp"
+
+namespace KWO::testing {
+namespace {
+
+using Audio::AudioControllerBase;
+using Audio::PlayingSound;
+
+class AudioSceneChangeTest : public AudioServiceTest {
+ protected:
+  AudioSceneChangeTest() : AudioServiceTest("loader") {
+    LocalizationManager::Initialize(std::make_unique<LocalizationResources>(), Languages::Language::English);
+    LocalizationManager::AddSound(Clip("song", 2), false);
+    LocalizationManager::AddSound(Clip("hello", 5), false);
+  }
+  void Frames(int frames) { engine_.step_frames(frames, 0.1); }
+};
+
+TEST_F(AudioSceneChangeTest, VoiceStopsWhenObscuredIsRefusedUntilHalfLoadedAndMusicPlaysOn) {
+  AudioControllerBase::PlayMusic("song");
+  AudioControllerBase::PlayVoice("hello");
+  bool obscured = false;
+  SceneLoaderBase::SubscribeScreenObscured(WithToken<void()>(this, [&] {
+    obscured = true;
+    EXPECT_FALSE(AudioControllerBase::IsSoundPlaying("hello"));
+  }));
+  float progress = 0;
+  SceneLoaderBase::SubscribeLoadProgress(WithToken<void(float)>(this, [&](float p) { progress = p; }));
+  SceneLoaderBase::SwitchToScene("Map", 0.3F);
+  for (int i = 0; i < 50 && !obscured; ++i) Frames(1);
+  ASSERT_TRUE(obscured);
+
+  std::vector<std::string> calls;
+  ASSERT_LE(progress, 0.5F);
+  const PlayingSound refused = Audio::AudioHandler({LocalizationManager::GetSound("hello")})
+                                   .Group(AudioGroupSettings::VOICE)
+                                   .OnStop([&] { calls.push_back("stop"); })
+                                   .OnComplete([&] { calls.push_back("complete"); })
+                                   .Start();
+  EXPECT_EQ(refused, PlayingSound::Empty);
+  Frames(9);
+  EXPECT_TRUE(calls.empty());
+  Frames(2);
+  EXPECT_THAT(calls, ::testing::ElementsAre("stop"));
+
+  for (int i = 0; i < 200 && SceneLoaderBase::IsLoadingLevel(); ++i) Frames(1);
+  EXPECT_EQ(engine_.scenes().active().name(), "Map");
+  EXPECT_TRUE(AudioControllerBase::IsSoundPlaying("song"));
+  EXPECT_TRUE(AudioControllerBase::PlayVoice("hello").HasStream());
+}
+
+}  // namespace
+}  // namespace KWO::testing
