@@ -1,6 +1,7 @@
 #include "registration.hpp"
 
 #include "engine/engine_types.hpp"
+#include "game/shell/game_shell_types.hpp"
 #include "service/core/service_core_types.hpp"
 #include "service/core/startup/startup_hooks.hpp"
 #include "skeleton/skeleton_module.hpp"
@@ -13,6 +14,7 @@ void register_modules() {
   engine::skeleton::register_skeleton_module();
   engine::sdk::register_sdk_types();
   KWO::RegisterServiceCoreTypes();
+  KWO::RegisterGameShellTypes();
 }
 
 void attach_services(engine::Engine& engine) { KWO::InstallServiceCore(engine); }

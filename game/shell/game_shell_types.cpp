@@ -1,0 +1,7 @@
+#include "game/shell/game_shell_types.hpp"
+
+namespace KWO {
+
+void RegisterGameShellTypes() {}
+
+}  // namespace KWO
