@@ -87,7 +87,7 @@ std::vector<engine::AudioClipRef> SingleClip(std::string_view name) {
 
 }  // namespace
 
-AudioHandler AudioControllerBase::GetHandler(std::span<const std::string> names) {
+AudioHandler AudioControllerBase::Play(std::span<const std::string> names) {
   if (names.empty()) {
     KWODebugExtensions::Error(KWODebug::Audio, "ArgumentNull - Audio clip names can not be empty!");
     return AudioHandler({});

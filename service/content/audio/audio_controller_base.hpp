@@ -35,7 +35,7 @@ class AudioControllerBase {
   // One name: its clip (or none). Several: the found clips in order, with
   // "||" + seconds entries as pauses before the next found clip; a pause
   // left at the end follows the last clip. Nothing found logs an error.
-  static AudioHandler GetHandler(std::span<const std::string> names);
+  static AudioHandler Play(std::span<const std::string> names);
 
   static PlayingSound PlayMusic(std::string_view name, float volume = 1, bool loop = true);
   static PlayingSound PlayVoice(std::string_view name, float volume = 1, bool loop = false);

@@ -40,7 +40,7 @@ TEST_F(AudioSequenceTest, NamesBecomeClipsWithPauses) {
       {{}, {}, {}},
   };
   for (const auto& c : cases) {
-    const AudioHandler handler = AudioControllerBase::GetHandler(c.names);
+    const AudioHandler handler = AudioControllerBase::Play(c.names);
     std::vector<std::string> clips;
     for (const auto& clip : handler.clips()) clips.push_back(clip->name());
     EXPECT_EQ(clips, c.clips) << ::testing::PrintToString(c.names);
