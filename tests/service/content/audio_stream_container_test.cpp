@@ -57,6 +57,7 @@ TEST_F(AudioGroupTest, PoolGrowsForOverlappingSoundsAndIsReusedLater) {
   const auto clip = Clip("hit", 0.5);
   for (int i = 0; i < 17; ++i) PlayOn(*group.GetEmpty(), clip, false);
   EXPECT_EQ(group.Elements().size(), 17U);
+  EXPECT_TRUE(log_.contains("Too many [16] sound streams are created for FX group.\nIt is recommended"));
   Step(40);
   EXPECT_FALSE(group.IsSoundPlayingAny());
   PlayOn(*group.GetEmpty(), clip, false);
