@@ -134,6 +134,7 @@ AudioHandler& AudioHandler::MixerGroup(std::string group) {
 }
 
 AudioHandler& AudioHandler::OnComplete(Action callback) {
+  if (!callback) return *this;
   if (started) {
     playingSound.OnComplete(std::move(callback));
   } else {
@@ -143,6 +144,7 @@ AudioHandler& AudioHandler::OnComplete(Action callback) {
 }
 
 AudioHandler& AudioHandler::OnStop(Action callback) {
+  if (!callback) return *this;
   if (started) {
     playingSound.OnStop(std::move(callback));
   } else {

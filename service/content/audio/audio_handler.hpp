@@ -71,6 +71,7 @@ class AudioHandler {
   AudioHandler& Loops(int repetitions);
   AudioHandler& Pitch(float value);
   AudioHandler& MixerGroup(std::string group);
+  // A null callback is ignored.
   AudioHandler& OnComplete(Action callback);
   AudioHandler& OnStop(Action callback);
   AudioHandler& DisableManagedStopCall();
