@@ -2,6 +2,7 @@
 
 #include "engine/engine_types.hpp"
 #include "game/shell/game_shell_types.hpp"
+#include "service/content/service_content_types.hpp"
 #include "service/core/service_core_types.hpp"
 #include "service/core/startup/startup_hooks.hpp"
 #include "skeleton/skeleton_module.hpp"
@@ -14,6 +15,7 @@ void register_modules() {
   engine::skeleton::register_skeleton_module();
   engine::sdk::register_sdk_types();
   KWO::RegisterServiceCoreTypes();
+  KWO::RegisterServiceContentTypes();
   KWO::RegisterGameShellTypes();
 }
 

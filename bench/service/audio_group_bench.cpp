@@ -2,6 +2,7 @@
 
 #include "engine/audio/generated_clips.hpp"
 #include "engine/core/engine.hpp"
+#include "service/content/audio/audio_handler.hpp"
 #include "service/content/audio/audio_stream_container.hpp"
 #include "service/core/startup/startup_hooks.hpp"
 
@@ -14,11 +15,11 @@ void BM_AudioGroupStartStopCycles(benchmark::State& state) {
   KWO::InstallServiceCore(engine, hooks);
   engine.step();
   KWO::Audio::AudioStreamContainer group(KWO::AudioGroupSettings{}, "FX");
-  const engine::AudioClipRef clip = engine::make_silence("tick", 0.1, 48000, 1);
+  const KWO::Audio::AudioHandler request({engine::make_silence("tick", 0.1, 48000, 1)});
   for (auto _ : state) {
     for (int i = 0; i < 1000; ++i) {
       const auto stream = group.GetEmpty();
-      stream->Play(clip, false, 0, nullptr);
+      stream->Play(request, true);
       stream->Stop();
     }
   }

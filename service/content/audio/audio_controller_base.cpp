@@ -11,6 +11,7 @@
 
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/errors.hpp"
+#include "engine/core/random.hpp"
 #include "engine/prefs/preference_store.hpp"
 #include "service/core/ads/ads_interop.hpp"
 #include "service/core/localization/localization_manager.hpp"
@@ -65,6 +66,22 @@ AudioStreamContainer& AudioControllerBase::GetGroup(int index) {
 
 int AudioControllerBase::GroupCount() { return static_cast<int>(State().groups.size()); }
 
+std::vector<AudioStreamContainer*> AudioControllerBase::GetGroups() {
+  std::vector<AudioStreamContainer*> groups;
+  for (const auto& group : State().groups) groups.push_back(group.get());
+  return groups;
+}
+
+std::vector<AudioStreamContainer*> AudioControllerBase::GetGroups(bool music_like) {
+  auto groups = GetGroups();
+  std::erase_if(groups, [&](const auto* group) { return group->IsMusicLike() != music_like; });
+  return groups;
+}
+
+engine::AudioClipRef AudioControllerBase::GetSound(std::string_view snd_name) {
+  return LocalizationManager::GetSound(snd_name);
+}
+
 namespace {
 
 constexpr std::string_view kPausePrefix = "||";
@@ -90,7 +107,7 @@ std::vector<engine::AudioClipRef> SingleClip(std::string_view name) {
 AudioHandler AudioControllerBase::Play(std::span<const std::string> names) {
   if (names.empty()) {
     KWODebugExtensions::Error(KWODebug::Audio, "ArgumentNull - Audio clip names can not be empty!");
-    return AudioHandler({});
+    return AudioHandler();
   }
   if (names.size() == 1) return AudioHandler(SingleClip(names.front()));
   std::vector<engine::AudioClipRef> clips;
@@ -109,7 +126,7 @@ AudioHandler AudioControllerBase::Play(std::span<const std::string> names) {
   if (clips.empty()) {
     KWODebugExtensions::Error(KWODebug::Audio,
                               fmt::format("No sound was found for a queue! Sound Names: {}", fmt::join(names, ", ")));
-    return AudioHandler({});
+    return AudioHandler();
   }
   if (pending > 0) intervals.push_back(pending);
   AudioHandler handler(std::move(clips));
@@ -117,43 +134,79 @@ AudioHandler AudioControllerBase::Play(std::span<const std::string> names) {
   return handler;
 }
 
-PlayingSound AudioControllerBase::PlayInGroup(std::string_view name, int group, float volume, bool loop) {
-  return AudioHandler(SingleClip(name)).Group(group).Volume(volume).AllowDuplicate(false).Loop(loop).Start();
+AudioHandler AudioControllerBase::Play(std::span<const engine::AudioClipRef> clips) {
+  if (clips.empty()) {
+    KWODebugExtensions::Error(KWODebug::Audio, "ArgumentNull - AudioClips can not be empty!");
+    return AudioHandler();
+  }
+  if (!clips.front()) {
+    KWODebugExtensions::Error(KWODebug::Audio, "You're trying to play a NULL AudioClip! Check it.");
+    return AudioHandler();
+  }
+  return AudioHandler(std::vector<engine::AudioClipRef>(clips.begin(), clips.end()));
+}
+
+namespace {
+
+template <class T>
+std::span<const T> RandomOne(std::span<const T> items) {
+  if (items.empty()) return items;
+  const int index = engine::Engine::current().random().range(0, static_cast<int>(items.size()));
+  return items.subspan(static_cast<std::size_t>(index), 1);
+}
+
+}  // namespace
+
+AudioHandler AudioControllerBase::PlayRandom(std::span<const std::string> names) { return Play(RandomOne(names)); }
+
+AudioHandler AudioControllerBase::PlayRandom(std::span<const engine::AudioClipRef> clips) {
+  return Play(RandomOne(clips));
+}
+
+PlayingSound AudioControllerBase::PlayInGroup(AudioHandler request, int group, float volume, bool loop) {
+  return request.Group(group).Volume(volume).AllowDuplicate(false).Loop(loop).Start();
 }
 
 PlayingSound AudioControllerBase::PlayMusic(std::string_view name, float volume, bool loop) {
-  return PlayInGroup(name, kMusicGroup, volume, loop);
+  return PlayInGroup(AudioHandler(SingleClip(name)), kMusicGroup, volume, loop);
 }
 
-PlayingSound AudioControllerBase::PlayVoice(std::string_view name, float volume, bool loop) {
-  return PlayInGroup(name, kVoiceGroup, volume, loop);
+PlayingSound AudioControllerBase::PlayMusic(const engine::AudioClipRef& clip, float volume, bool loop) {
+  return PlayInGroup(Play(std::span(&clip, 1)), kMusicGroup, volume, loop);
 }
 
-int AudioControllerBase::StopSound(std::string_view name) {
+PlayingSound AudioControllerBase::PlayVoice(std::string_view snd_name, float volume_override, bool loop) {
+  return PlayInGroup(AudioHandler(SingleClip(snd_name)), kVoiceGroup, volume_override, loop);
+}
+
+int AudioControllerBase::StopSound(std::string_view snd_name, float fade_duration) {
   int count = 0;
-  for (const auto& group : State().groups) count += group->StopSound(name);
+  for (const auto& group : State().groups) count += group->StopSound(snd_name, fade_duration);
   return count;
 }
 
-void AudioControllerBase::Release() {
+void AudioControllerBase::Release(bool leave_music) {
+  if (leave_music) {
+    ReleaseLeaveMusic();
+    return;
+  }
   for (const auto& group : State().groups) group->StopSounds();
 }
 
 void AudioControllerBase::ReleaseLeaveMusic() {
-  for (const auto& group : State().groups) {
-    if (!group->IsMusicLike()) group->StopSounds();
-  }
+  for (auto* group : GetGroups(false)) group->StopSounds();
 }
 
-bool AudioControllerBase::IsSoundPlaying(std::string_view name) {
-  return std::ranges::any_of(State().groups, [&](const auto& group) { return group->IsSoundPlaying(name); });
+bool AudioControllerBase::IsSoundPlaying(std::string_view snd_name, bool searchInWholeSequence) {
+  return std::ranges::any_of(State().groups,
+                             [&](const auto& group) { return group->IsSoundPlaying(snd_name, searchInWholeSequence); });
 }
 
-void AudioControllerBase::SetVolume(float volume, bool save) {
+void AudioControllerBase::SetVolume(float volume, bool save_prefs) {
   auto& engine = engine::Engine::current();
   State();
   engine.audio().set_listener_volume(volume);
-  if (!save) return;
+  if (!save_prefs) return;
   engine.prefs().set_float(kMainVolumePref, volume);
   NextFrameCall::SavePrefs();
   AdsInterop::muteSounds(volume < kAdsMuteBelow);
@@ -162,6 +215,35 @@ void AudioControllerBase::SetVolume(float volume, bool save) {
 float AudioControllerBase::GetVolume() {
   State();
   return engine::Engine::current().audio().listener_volume();
+}
+
+void AudioControllerBase::Pause(bool pause) {
+  State();
+  engine::Engine::current().audio().set_listener_paused(pause);
+}
+
+bool AudioControllerBase::IsPaused() {
+  State();
+  return engine::Engine::current().audio().listener_paused();
+}
+
+void AudioControllerBase::SetSoundsVolume(float volume, bool save_prefs) {
+  for (auto* group : GetGroups(false)) group->SetVolume(volume, save_prefs);
+}
+
+void AudioControllerBase::SetMusicVolume(float volume, bool save_prefs) {
+  for (auto* group : GetGroups(true)) group->SetVolume(volume, save_prefs);
+}
+
+void AudioControllerBase::MuteAllStreams(bool mute, bool save_prefs) {
+  for (const auto& group : State().groups) group->Mute(mute, save_prefs);
+}
+
+void AudioControllerBase::ReleaseOnChangeScene(bool enabled) {
+  State();
+  const Action handler = Function(&AudioControllerBase::OnSceneTransitionStart);
+  SceneLoaderBase::UnsubscribeScreenObscured(handler);
+  if (enabled) SceneLoaderBase::SubscribeScreenObscured(handler);
 }
 
 bool AudioControllerBase::IsEnabledSounds() {
@@ -180,6 +262,6 @@ void AudioControllerBase::OnSceneTransitionStart() {
   State().valid_play = false;
 }
 
-void AudioControllerBase::OnSceneLoadProgressChange(float progress) { State().valid_play = progress > 0.5F; }
+void AudioControllerBase::OnSceneLoadProgressChange(float percent) { State().valid_play = percent > 0.5F; }
 
 }  // namespace KWO::Audio

@@ -30,11 +30,14 @@ void AudioStreamContainer::SetVolume(float value, bool save_prefs) {
     NextFrameCall::SavePrefs();
   }
   const float effective = group_settings.volume_multiplier * value;
-  for (const auto& stream : Snapshot()) {
-    if (auto* s = stream->source().get()) s->set_volume(effective * stream->volume_self);
-  }
-  OnGroupVolumeChanged.Invoke(effective);
+  for (const auto& stream : Snapshot()) stream->OnGroupVolume(effective);
+  OnGroupVolumeChanged.Invoke(FailurePrefix(), effective);
   volume = value;
+}
+
+void AudioStreamContainer::HandleTimeScale(bool value) {
+  handle_time_scale = value;
+  for (const auto& stream : Snapshot()) stream->ResetPitch();
 }
 
 namespace {
@@ -83,63 +86,110 @@ void AudioStreamContainer::Mute(bool value, bool save_prefs) {
   OnGroupMuted.Invoke(value);
 }
 
+bool AudioStreamContainer::IsPooled(const AudioStream& stream) const {
+  const auto* holder = src_parent.get();
+  return holder != nullptr && stream.IsAttachedTo(*holder);
+}
+
 std::shared_ptr<AudioStream> AudioStreamContainer::GetEmpty() {
-  auto* holder = src_parent.get();
   for (const auto& stream : elements) {
-    const auto* s = stream->source().get();
-    if (s != nullptr && &s->object() == holder && !stream->IsPlaying()) return stream;
+    if (IsPooled(*stream) && !stream->IsPlaying()) return stream;
   }
   KWODebugExtensions::Log(KWODebug::Audio, "Creating new stream on group " + stream_type_name);
+  if (elements.size() > kTooManyStreams) {
+    KWODebugExtensions::Error(KWODebug::Audio,
+                              fmt::format("Too many [{}] sound streams are created for {} group.\nIt is recommended "
+                                          "to take measures to reduce their number.\n",
+                                          elements.size(), stream_type_name));
+  }
   auto& source = src_parent->add_component<engine::AudioSource>();
   auto stream = std::make_shared<AudioStream>(source.ref_as<engine::AudioSource>(), *this);
-  elements.push_back(stream);
+  BindStream(stream);
   return stream;
+}
+
+std::shared_ptr<AudioStream> AudioStreamContainer::GetStream(engine::AudioSource& custom_src) {
+  auto stream = std::make_shared<AudioStream>(custom_src.ref_as<engine::AudioSource>(), *this);
+  BindStream(stream);
+  return stream;
+}
+
+void AudioStreamContainer::UnbindStream(const AudioStream& stream) {
+  std::erase_if(elements, [&](const auto& element) { return element.get() == &stream; });
+}
+
+int AudioStreamContainer::Count(const CounterCallback& event, std::optional<std::string_view> snd_name,
+                                int counter) const {
+  event.Invoke(FailurePrefix(), snd_name, counter);
+  return counter;
 }
 
 void AudioStreamContainer::OnPrepareNewSound() {
   if (!solo_playing) return;
-  for (const auto& stream : Snapshot()) {
-    if (!stream->IsPlaying()) continue;
+  const auto pool = Snapshot();
+  int spared = 0;
+  for (const auto& stream : pool) {
     if (stream->OnComplete.empty()) {
       stream->Stop();
       continue;
     }
-    const auto* s = stream->source().get();
+    ++spared;
     KWODebugExtensions::Error(KWODebug::Audio,
                               fmt::format("[{}] Sound {} cannot be stopped due to SOLO playback, as it has listeners "
                                           "for OnComplete.",
-                                          stream_type_name, s != nullptr && s->clip() ? s->clip()->name() : ""));
+                                          stream_type_name, stream->GetClipName()));
   }
+  Count(OnStopSound, std::nullopt, static_cast<int>(pool.size()) - spared);
 }
 
-std::shared_ptr<AudioStream> AudioStreamContainer::FindPlaying(std::string_view snd_name) const {
-  const auto found =
-      std::ranges::find_if(elements, [&](const auto& stream) { return stream->IsPlayingClip(snd_name); });
+std::shared_ptr<AudioStream> AudioStreamContainer::FindPlaying(std::string_view snd_name,
+                                                               bool searchInWholeSequence) const {
+  const auto found = std::ranges::find_if(
+      elements, [&](const auto& stream) { return stream->IsPlayingClip(snd_name, searchInWholeSequence); });
   return found == elements.end() ? nullptr : *found;
 }
 
-int AudioStreamContainer::StopSound(std::string_view snd_name) {
+int AudioStreamContainer::StopSound(std::string_view snd_name, float fade_duration) {
   if (snd_name.empty()) return 0;
-  KWODebugExtensions::Log(KWODebug::Audio, fmt::format("StopSound {} with fade {}", snd_name, 0));
+  KWODebugExtensions::Log(KWODebug::Audio, fmt::format("StopSound {} with fade {}", snd_name, fade_duration));
   int count = 0;
   for (const auto& stream : Snapshot()) {
-    if (!stream->IsPlayingClip(snd_name)) continue;
-    stream->Stop();
+    if (!stream->IsPlayingClip(snd_name, true)) continue;
+    stream->Stop(fade_duration);
     ++count;
   }
-  return count;
+  return Count(OnStopSound, snd_name, count);
 }
 
-void AudioStreamContainer::StopSounds() {
-  for (const auto& stream : Snapshot()) stream->Stop();
+void AudioStreamContainer::StopSounds(float fade_duration) {
+  const auto pool = Snapshot();
+  for (const auto& stream : pool) stream->Stop(fade_duration);
+  Count(OnStopSound, std::nullopt, static_cast<int>(pool.size()));
 }
 
-bool AudioStreamContainer::IsSoundPlaying(std::string_view snd_name) const {
-  return !snd_name.empty() && FindPlaying(snd_name) != nullptr;
+bool AudioStreamContainer::IsSoundPlaying(std::string_view snd_name, bool searchInWholeSequence) const {
+  if (snd_name.empty()) return false;
+  if (FindPlaying(snd_name, searchInWholeSequence) != nullptr) return true;
+  return Count(OnSoundPlayingRequest, snd_name, 0) > 0;
 }
 
 bool AudioStreamContainer::IsSoundPlayingAny() const {
-  return std::ranges::any_of(elements, [](const auto& stream) { return stream->IsPlaying(); });
+  if (std::ranges::any_of(elements, [](const auto& stream) { return stream->IsPlaying(); })) return true;
+  return Count(OnSoundPlayingRequest, std::nullopt, 0) > 0;
+}
+
+PlayingSound AudioStreamContainer::GetPlaying(std::string_view snd_name) const {
+  if (snd_name.empty()) return PlayingSound::Empty;
+  const auto stream = FindPlaying(snd_name, true);
+  return stream ? PlayingSound(stream) : PlayingSound::Empty;
+}
+
+std::vector<PlayingSound> AudioStreamContainer::GetAllPlaying() const {
+  std::vector<PlayingSound> sounds;
+  for (const auto& stream : elements) {
+    if (stream->IsPlaying()) sounds.emplace_back(stream);
+  }
+  return sounds;
 }
 
 }  // namespace KWO::Audio

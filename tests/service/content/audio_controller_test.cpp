@@ -33,7 +33,7 @@ class AudioControllerTest : public AudioServiceTest {
 };
 
 TEST_F(AudioControllerTest, RequestWithoutClipsRunsBothCallbacksNextFrame) {
-  const PlayingSound sound = AudioHandler({}).OnComplete(Note("complete")).OnStop(Note("stop")).Start();
+  const PlayingSound sound = AudioHandler().OnComplete(Note("complete")).OnStop(Note("stop")).Start();
   EXPECT_EQ(sound, PlayingSound::Empty);
   EXPECT_FLOAT_EQ(sound.TimeLeft(), 0.1F);
   EXPECT_TRUE(calls_.empty());
@@ -98,7 +98,7 @@ TEST_F(AudioControllerTest, MasterVolumeIsKeptInTheStore) {
   engine_.prefs().reload();
   EXPECT_FLOAT_EQ(engine_.prefs().get_float(AudioControllerBase::kMainVolumePref, 1), 0.25F);
   EXPECT_FLOAT_EQ(engine_.audio().listener_volume(), 0.25F);
-  AudioControllerBase::Mute(true);
+  AudioControllerBase::Mute(true, true);
   EXPECT_TRUE(AudioControllerBase::IsMuted());
 }
 

@@ -9,6 +9,8 @@
 #include "engine/core/engine.hpp"
 #include "engine/log/log_capture.hpp"
 #include "engine/scenes/scene_manager.hpp"
+#include "service/content/audio/audio_handler.hpp"
+#include "service/content/audio/audio_stream.hpp"
 #include "service/core/startup/startup_hooks.hpp"
 #include "support/temp_folder.hpp"
 
@@ -44,6 +46,14 @@ class AudioServiceTest : public ::testing::Test {
   // A silent clip whose length is a whole number of frames.
   static std::shared_ptr<engine::AudioClip> Clip(std::string name, double seconds) {
     return engine::make_silence(std::move(name), seconds, 48000, 1);
+  }
+  // The clip once on the stream, as a request with these options plays it.
+  static Audio::PlayingSound PlayOn(Audio::AudioStream& stream, engine::AudioClipRef clip, bool loop,
+                                    Action on_complete = nullptr) {
+    Audio::AudioHandler request({std::move(clip)});
+    request.Loop(loop);
+    if (on_complete) request.OnComplete(std::move(on_complete));
+    return stream.Play(request, true);
   }
 
   test_support::TempFolder data_;

@@ -23,7 +23,13 @@ class AudioSceneChangeTest : public AudioServiceTest {
     LocalizationManager::AddSound(Clip("song", 2), false);
     LocalizationManager::AddSound(Clip("hello", 5), false);
   }
-  void Frames(int frames) { engine_.step_frames(frames, 0.1); }
+  // Steps of 0.1 s, checking that the music never stops.
+  void Frames(int frames) {
+    for (int i = 0; i < frames; ++i) {
+      engine_.step_frames(1, 0.1);
+      EXPECT_TRUE(AudioControllerBase::IsSoundPlaying("song"));
+    }
+  }
 };
 
 TEST_F(AudioSceneChangeTest, VoiceStopsWhenObscuredIsRefusedUntilHalfLoadedAndMusicPlaysOn) {

@@ -42,9 +42,9 @@ TEST_F(AudioSequenceTest, NamesBecomeClipsWithPauses) {
   for (const auto& c : cases) {
     const AudioHandler handler = AudioControllerBase::Play(c.names);
     std::vector<std::string> clips;
-    for (const auto& clip : handler.clips()) clips.push_back(clip->name());
+    for (const auto& clip : handler.Clips()) clips.push_back(clip->name());
     EXPECT_EQ(clips, c.clips) << ::testing::PrintToString(c.names);
-    EXPECT_THAT(handler.intervals(), ::testing::Pointwise(::testing::FloatEq(), c.intervals));
+    EXPECT_THAT(handler.Intervals(), ::testing::Pointwise(::testing::FloatEq(), c.intervals));
   }
   EXPECT_TRUE(log_.contains("No sound was found for a queue! Sound Names: ||1, x, y"));
   EXPECT_TRUE(log_.contains("ArgumentNull - Audio clip names can not be empty!"));
@@ -53,7 +53,7 @@ TEST_F(AudioSequenceTest, NamesBecomeClipsWithPauses) {
 TEST_F(AudioSequenceTest, RepeatedSequencePlaysEveryClipEachPassAndCompletesOnce) {
   int completions = 0;
   const auto sound = AudioHandler({LocalizationManager::GetSound("a"), LocalizationManager::GetSound("b")})
-                         .Repeats(2)
+                         .Loops(2)
                          .OnComplete([&] { ++completions; })
                          .Start();
   const float length = sound.TimeLeft();

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "audio_fixture.hpp"
+#include "engine/core/time.hpp"
 #include "engine/prefs/preference_store.hpp"
 #include "service/content/audio/audio_stream_container.hpp"
 #include "service/content/audio/playing_sound.hpp"
@@ -54,11 +55,12 @@ TEST_F(AudioGroupTest, VolumeReachesSourcesThroughTheMultiplierAndIsSaved) {
 TEST_F(AudioGroupTest, PoolGrowsForOverlappingSoundsAndIsReusedLater) {
   AudioStreamContainer group(fx_, "FX");
   const auto clip = Clip("hit", 0.5);
-  for (int i = 0; i < 17; ++i) group.GetEmpty()->Play(clip, false, 0, nullptr);
+  for (int i = 0; i < 17; ++i) PlayOn(*group.GetEmpty(), clip, false);
   EXPECT_EQ(group.Elements().size(), 17U);
+  EXPECT_TRUE(log_.contains("Too many [16] sound streams are created for FX group.\nIt is recommended"));
   Step(40);
   EXPECT_FALSE(group.IsSoundPlayingAny());
-  group.GetEmpty()->Play(clip, false, 0, nullptr);
+  PlayOn(*group.GetEmpty(), clip, false);
   EXPECT_EQ(group.Elements().size(), 17U);
 }
 
@@ -66,7 +68,7 @@ TEST_F(AudioGroupTest, NaturalEndRunsCompletionThenHandlesAreEmpty) {
   AudioStreamContainer group(fx_, "FX");
   std::vector<std::string> calls;
   auto stream = group.GetEmpty();
-  stream->Play(Clip("hit", 0.5), false, 0, [&] { calls.push_back("complete"); });
+  PlayOn(*stream, Clip("hit", 0.5), false, [&] { calls.push_back("complete"); });
   const PlayingSound handle(stream);
   handle.OnStop([&] { calls.push_back("stop"); });
   EXPECT_NEAR(handle.TimeLeft(), 0.5F, 1e-3);
@@ -82,7 +84,7 @@ TEST_F(AudioGroupTest, StopRunsOnlyStopCallbacks) {
   AudioStreamContainer group(fx_, "FX");
   std::vector<std::string> calls;
   auto stream = group.GetEmpty();
-  stream->Play(Clip("Hit", 0.5), false, 0, [&] { calls.push_back("complete"); });
+  PlayOn(*stream, Clip("Hit", 0.5), false, [&] { calls.push_back("complete"); });
   const PlayingSound handle(stream);
   handle.OnStop([&] { calls.push_back("stop"); });
   EXPECT_TRUE(group.IsSoundPlaying("hit"));
@@ -105,10 +107,10 @@ TEST_F(AudioGroupTest, StopCallbackStartingASoundDuringStopSounds) {
   AudioStreamContainer group(fx_, "FX");
   const auto clip = Clip("hit", 0.5);
   auto first = group.GetEmpty();
-  first->Play(clip, false, 0, nullptr);
+  PlayOn(*first, clip, false);
   first->OnStop += [&] {
-    group.GetEmpty()->Play(clip, false, 0, nullptr);
-    group.GetEmpty()->Play(clip, false, 0, nullptr);
+    PlayOn(*group.GetEmpty(), clip, false);
+    PlayOn(*group.GetEmpty(), clip, false);
   };
   group.StopSounds();
   EXPECT_TRUE(group.IsSoundPlayingAny());
@@ -131,8 +133,8 @@ TEST_F(AudioGroupTest, StopCallbackStartingASoundDuringTheSoloRule) {
   AudioStreamContainer group(AudioGroupSettings{true, true, 1}, "MUSIC");
   const auto clip = Clip("song", 1);
   auto first = group.GetEmpty();
-  first->Play(clip, true, 0, nullptr);
-  first->OnStop += [&] { group.GetEmpty()->Play(Clip("late", 1), true, 0, nullptr); };
+  PlayOn(*first, clip, true);
+  first->OnStop += [&] { PlayOn(*group.GetEmpty(), Clip("late", 1), true); };
   group.OnPrepareNewSound();
   EXPECT_TRUE(group.IsSoundPlaying("late"));
   EXPECT_FALSE(group.IsSoundPlaying("song"));
@@ -143,16 +145,20 @@ struct PitchCase {
   float length;
 };
 
-TEST_F(AudioGroupTest, LengthAndTimeLeftByPitch) {
+TEST_F(AudioGroupTest, LengthTimeLeftAndFullLengthByPitch) {
   constexpr float kMax = std::numeric_limits<float>::max();
   const std::vector<PitchCase> cases = {{1, 1}, {2, 0.5F}, {-1, 1}, {0, kMax}};
   AudioStreamContainer group(fx_, "FX");
+  Step();
+  const float frame = engine_.time().delta_time();
   for (const auto& c : cases) {
     auto stream = group.GetEmpty();
-    stream->SetPitch(c.pitch);
-    stream->Play(Clip("a", 1), true, 0, nullptr);
+    Audio::AudioHandler request({Clip("a", 1)});
+    request.Loop(true).Pitch(c.pitch);
+    stream->Play(request, true);
     EXPECT_FLOAT_EQ(stream->GetLength(), c.length) << c.pitch;
     EXPECT_FLOAT_EQ(stream->GetTimeLeft(), c.length) << c.pitch;
+    EXPECT_FLOAT_EQ(request.CalculateFullLength(), c.length == kMax ? kMax : 0.1F + frame + c.length) << c.pitch;
     stream->Stop();
   }
 }
