@@ -33,7 +33,9 @@ Vector2 RectTransform::anchored_position() const {
 
 void RectTransform::place(Vector2 anchored) {
   const Vector2 at = anchor_reference() + anchored;
-  set_local_position({at.x, at.y, local_position().z});
+  const Vector3 local = local_position();
+  if (at.x == local.x && at.y == local.y) return;  // an unchanged write dirties nothing
+  set_local_position({at.x, at.y, local.z});
 }
 
 void RectTransform::collect_dependents(std::vector<std::pair<RectTransform*, Vector2>>& out) const {
