@@ -180,7 +180,6 @@ void CanvasTree::run_layouts(bool all) {
     if (!nodes_[index].token->alive || !runs(*component)) continue;
     if (!all && !dirty_[index] && !child_dirty(index) && !layout->needs_layout()) continue;
     guarded_call([&] { layout->apply_layout(); });
-    mark_changed(index + 1, nodes_[index].end);
   }
 }
 

@@ -74,8 +74,8 @@ void LayoutGroup::apply_layout() {
     child.set_anchor_max({0, 1});
     child.set_size_delta(child_size);
     const Vector2 pivot = child.pivot();
-    child.set_anchored_position({from_top_left.x + pivot.x * child_size.x,
-                                 -from_top_left.y - (1.0f - pivot.y) * child_size.y});
+    child.set_anchored_position_in(own, {from_top_left.x + pivot.x * child_size.x,
+                                       -from_top_left.y - (1.0f - pivot.y) * child_size.y});
     along += component(child_size, main) + spacing;
   }
 }

@@ -10,7 +10,6 @@
 #include "engine/render/render_system.hpp"
 #include "engine/render/render_world.hpp"
 #include "engine/ui/canvas.hpp"
-#include "engine/ui/canvas_group.hpp"
 #include "engine/ui/canvas_scaler.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/graphic.hpp"
@@ -18,7 +17,6 @@
 #include "engine/ui/input_feed.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "engine/ui/ui_mask.hpp"
 
 namespace engine::ui {
 
