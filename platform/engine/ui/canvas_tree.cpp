@@ -63,9 +63,7 @@ void notify_size(RectTransform& rect, Vector2 size) {
   }
 }
 
-bool same_root(const WalkState& a, const WalkState& b) {
-  return std::memcmp(&a.parent_world, &b.parent_world, sizeof(Matrix4x4)) == 0 && a.parent_rect == b.parent_rect;
-}
+bool same_matrix(const Matrix4x4& a, const Matrix4x4& b) { return std::memcmp(&a, &b, sizeof(Matrix4x4)) == 0; }
 
 bool runs(const Component& component) { return component.enabled() && component.object().active_in_hierarchy(); }
 
@@ -161,10 +159,13 @@ void CanvasTree::mark_changed(std::uint32_t from, std::uint32_t to) {
   }
 }
 
-void CanvasTree::set_root_state(const WalkState& state) {
+void CanvasTree::set_root_state(const WalkState& state, const Matrix4x4& screen_view) {
   if (!valid()) return;
-  if (!root_state_ || !same_root(*root_state_, state)) dirty_[0] = 1;
+  const bool same = root_state_ && same_matrix(root_state_->parent_world, state.parent_world) &&
+                    root_state_->parent_rect == state.parent_rect && same_matrix(screen_view_, screen_view);
+  if (!same) dirty_[0] = 1;
   root_state_ = state;
+  screen_view_ = screen_view;
   nodes_[0].entry = state;
 }
 

@@ -49,8 +49,10 @@ class CanvasTree {
   // Marks the nodes whose inputs changed since they were last collected;
   // false when the structure changed (the tree needs a rebuild).
   bool scan();
-  // The root's inherited state; a different one dirties the whole tree.
-  void set_root_state(const WalkState& state);
+  // The root's inherited state and the view that maps the canvas to the
+  // screen (mask clips are in screen pixels); a different one dirties the
+  // whole tree.
+  void set_root_state(const WalkState& state, const Matrix4x4& screen_view);
 
   // Layout controllers, parents first, each run when its node, one of its
   // direct children or its own settings changed; their writes dirty the nodes
@@ -97,6 +99,7 @@ class CanvasTree {
   std::vector<RoleEntry<LayoutController>> layouts_;
   std::vector<RoleEntry<CanvasUpdateFollower>> followers_;
   std::optional<WalkState> root_state_;
+  Matrix4x4 screen_view_;
 };
 
 }  // namespace engine::ui

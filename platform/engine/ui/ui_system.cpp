@@ -103,16 +103,18 @@ void UiSystem::update_canvas(Canvas& canvas) {
     root.parent_world = parent->local_to_world_matrix();
     if (const RectTransform* parent_rect = rect_of(*parent)) root.parent_rect = parent_rect->rect();
   }
+  const Camera* eye = canvas.event_camera();
+  const Matrix4x4 screen_view = eye ? eye->view_projection() : Matrix4x4::identity();
   CanvasTree& tree = canvas.tree();
   const bool rebuilt = !tree.valid() || !tree.scan();
   if (rebuilt) tree.rebuild(canvas);
-  tree.set_root_state(root);
+  tree.set_root_state(root, screen_view);
   tree.run_layouts(rebuilt);
   tree.run_followers();
   // Followers may move content or hide scrollbars.
   if (!tree.scan()) {
     tree.rebuild(canvas);
-    tree.set_root_state(root);
+    tree.set_root_state(root, screen_view);
   }
   tree.collect(canvas);
 }

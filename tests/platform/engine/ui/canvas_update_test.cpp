@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/camera.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/layout_group.hpp"
+#include "engine/ui/ui_mask.hpp"
 #include "ui_fixture.hpp"
 
 namespace engine::ui {
@@ -220,6 +222,26 @@ TEST(CanvasUpdate, AStretchedGroupRelaysWhenItsParentResizesAroundIt) {
   f.engine.step();
   EXPECT_FLOAT_EQ(top.size().y, 200);
   EXPECT_FLOAT_EQ(top.position().y, 360 + 100);
+}
+
+TEST(CanvasUpdate, AWorldCanvasMaskClipFollowsTheCameraThatViewsIt) {
+  UiFixture f;  // 1280 x 720; an orthographic size of 5 gives 72 pixels per unit
+  SceneObject& eye = f.engine.create_object("Camera");
+  eye.transform().set_position({0, 0, -10});
+  eye.add_component<Camera>().main = true;
+  Canvas& canvas = f.canvas("World");
+  canvas.render_mode = RenderMode::WorldSpace;
+  static_cast<RectTransform&>(canvas.transform()).set_size_delta({4, 4});
+  canvas.object().add_component<Image>();
+  canvas.object().add_component<UiMask>();
+  f.image("Inside", canvas.transform(), {0, 0, 2, 2});
+  f.engine.step();
+  ASSERT_EQ(canvas.items().size(), 2u);
+  ASSERT_TRUE(canvas.items()[1].clip);
+  EXPECT_NEAR(canvas.items()[1].clip->x, 640 - 144, 0.01f);
+  eye.transform().set_position({1, 0, -10});
+  f.engine.step();
+  EXPECT_NEAR(canvas.items()[1].clip->x, 640 - 144 - 72, 0.01f);
 }
 
 }  // namespace
