@@ -54,9 +54,10 @@ class CanvasTree {
   // whole tree.
   void set_root_state(const WalkState& state, const Matrix4x4& screen_view);
 
-  // Layout controllers, parents first, each run when its node, one of its
-  // direct children or its own settings changed; their writes dirty the nodes
-  // below. Then the followers (scroll sync, tints) in hierarchy order.
+  // Layout controllers, parents first (all of them after a rebuild), each run
+  // when its node or one of its direct children is dirty or it needs_layout();
+  // a scan after the followers marks what they wrote. The followers (scroll
+  // sync, tints, toggle groups) run on every update in hierarchy order.
   void run_layouts(bool all);
   void run_followers();
   // Dimension callbacks and the draw list for the dirty subtrees, in
@@ -72,7 +73,7 @@ class CanvasTree {
     LifeTokenPtr token;
     std::uint32_t end = 0;  // one past the last node of the subtree
     int item = -1;          // index in the canvas's draw list
-    CanvasGroup* group = nullptr;
+    CanvasGroup* group = nullptr;  // the first one; its settings are watched
     UiMask* mask = nullptr;
     std::uint64_t children_signature = 0;
     std::uint64_t components_signature = 0;
