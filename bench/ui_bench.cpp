@@ -1,7 +1,7 @@
 // UI costs on the null backend: the canvas update of a 500-element canvas
-// (after a screen resize, after one row's size change, the first text-mesh
-// build), one raycast over 500 targets, a dispatched press-drag-release and
-// one tester-overlay frame.
+// (after a screen resize, after one row's size change, with nothing changed,
+// the first text-mesh build), one raycast over 500 targets, a dispatched
+// press-drag-release and one tester-overlay frame.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -91,6 +91,26 @@ void BM_UiCanvasUpdateAfterOneRowChange(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_UiCanvasUpdateAfterOneRowChange)->Unit(benchmark::kMicrosecond);
+
+std::size_t label_rebuilds(ListCanvas& list) {
+  std::size_t rebuilds = 0;
+  for (Text* label : list.labels) {
+    benchmark::DoNotOptimize(label->mesh().vertex_count());
+    rebuilds += label->rebuild_count();
+  }
+  return rebuilds;
+}
+
+// Nothing changed: the update only compares what it recorded; the counter
+// gives the label meshes rebuilt afterwards (none).
+void BM_UiCanvasUpdateUnchanged(benchmark::State& state) {
+  ListCanvas list;
+  list.ui.update_canvases();
+  const std::size_t before = label_rebuilds(list);
+  for (auto _ : state) list.ui.update_canvases();
+  state.counters["rebuilds"] = static_cast<double>(label_rebuilds(list) - before);
+}
+BENCHMARK(BM_UiCanvasUpdateUnchanged)->Unit(benchmark::kMicrosecond);
 
 void BM_UiFirstTextMeshBuild(benchmark::State& state) {
   ListCanvas list;

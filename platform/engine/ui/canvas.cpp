@@ -22,6 +22,17 @@ Color32 drawn_colour(const Color& vertex, const Color& tint, float alpha) {
   return Texture::to_color32({vertex.r * tint.r, vertex.g * tint.g, vertex.b * tint.b, vertex.a * tint.a * alpha});
 }
 
+// Writes only what differs, so an unchanged screen leaves the canvas clean.
+void set_root_pose(RectTransform& rect, const Vector3& position, const Quaternion& rotation, const Vector3& scale) {
+  const auto differs = [](const Vector3& a, const Vector3& b) { return a.x != b.x || a.y != b.y || a.z != b.z; };
+  if (differs(rect.position(), position)) rect.set_position(position);
+  const Quaternion now = rect.rotation();
+  if (now.x != rotation.x || now.y != rotation.y || now.z != rotation.z || now.w != rotation.w) {
+    rect.set_rotation(rotation);
+  }
+  if (differs(rect.local_scale(), scale)) rect.set_local_scale(scale);
+}
+
 }  // namespace
 
 bool Canvas::is_root() const {
@@ -89,17 +100,14 @@ void Canvas::place_root() {
   const Camera* eye = render_mode == RenderMode::ScreenSpaceCamera ? camera.get() : nullptr;
   if (!eye) {
     const Vector2 centre = pixels.center();
-    rect->set_position({centre.x, centre.y, 0});
-    rect->set_rotation(Quaternion::identity());
-    rect->set_local_scale({scale_factor_, scale_factor_, 1});
+    set_root_pose(*rect, {centre.x, centre.y, 0}, Quaternion::identity(), {scale_factor_, scale_factor_, 1});
     return;
   }
   const Transform& eye_transform = eye->transform();
   const float world_per_pixel = 2.0f * eye->orthographic_size / std::max(1.0f, pixels.height);
-  rect->set_position(eye_transform.position() + eye_transform.forward() * plane_distance);
-  rect->set_rotation(eye_transform.rotation());
   const float scale = world_per_pixel * scale_factor_;
-  rect->set_local_scale({scale, scale, scale});
+  set_root_pose(*rect, eye_transform.position() + eye_transform.forward() * plane_distance, eye_transform.rotation(),
+                {scale, scale, scale});
 }
 
 Bounds Canvas::bounds() const {
@@ -148,7 +156,10 @@ void Canvas::awake() {
 
 void Canvas::on_enable() { object().engine().module_state<UiSystem>().canvas_enabled(*this); }
 
-void Canvas::on_disable() { items_.clear(); }
+void Canvas::on_disable() {
+  items_.clear();
+  tree_.clear();
+}
 
 void Canvas::on_destroy() {
   object().engine().module_state<UiSystem>().remove(*this);

@@ -8,6 +8,7 @@
 #include "engine/math/matrix4x4.hpp"
 #include "engine/math/rect.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/ui/canvas_tree.hpp"
 
 namespace engine {
 class Camera;
@@ -61,6 +62,8 @@ class Canvas : public Renderer {
   void place_root();
   const std::vector<CanvasItem>& items() const { return items_; }
   std::vector<CanvasItem>& mutable_items() { return items_; }
+  // What the last canvas update walked (root canvases only).
+  CanvasTree& tree() { return tree_; }
 
   Bounds bounds() const override;
   bool has_content() const override;
@@ -77,6 +80,7 @@ class Canvas : public Renderer {
  private:
   float scale_factor_ = 1.0f;
   std::vector<CanvasItem> items_;
+  CanvasTree tree_;
 };
 
 // Marks a canvas as hit by pointer raycasts.

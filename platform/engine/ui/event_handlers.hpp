@@ -99,10 +99,13 @@ class DeselectHandler {
 };
 // Runs in the canvas update: layout controllers first (parents before
 // children), then the followers (scroll sync, selectable tints).
+// A controller whose node and direct children are unchanged still runs when
+// needs_layout() says its own inputs (settings, own rect) changed.
 class LayoutController {
  public:
   virtual ~LayoutController() = default;
   virtual void apply_layout() = 0;
+  virtual bool needs_layout() const { return false; }
 };
 class CanvasUpdateFollower {
  public:

@@ -12,7 +12,28 @@ Vector2 with(Vector2 v, int axis, float value) { return axis == 0 ? Vector2{valu
 
 }  // namespace
 
+LayoutGroup::Inputs LayoutGroup::inputs() const {
+  const RectTransform* self = rect_of(transform());
+  const Rect own = self ? self->rect() : Rect{};
+  const auto flag = [](bool on) { return on ? 1.0f : 0.0f; };
+  return {padding.left,
+          padding.right,
+          padding.top,
+          padding.bottom,
+          spacing,
+          static_cast<float>(child_alignment),
+          flag(control_child_width),
+          flag(control_child_height),
+          flag(force_expand_width),
+          flag(force_expand_height),
+          own.x,
+          own.y,
+          own.width,
+          own.height};
+}
+
 void LayoutGroup::apply_layout() {
+  applied_ = inputs();
   RectTransform* self = rect_of(transform());
   if (!self) return;
   std::vector<RectTransform*> children;
@@ -53,8 +74,8 @@ void LayoutGroup::apply_layout() {
     child.set_anchor_max({0, 1});
     child.set_size_delta(child_size);
     const Vector2 pivot = child.pivot();
-    child.set_anchored_position({from_top_left.x + pivot.x * child_size.x,
-                                 -from_top_left.y - (1.0f - pivot.y) * child_size.y});
+    child.set_anchored_position_in(own, {from_top_left.x + pivot.x * child_size.x,
+                                       -from_top_left.y - (1.0f - pivot.y) * child_size.y});
     along += component(child_size, main) + spacing;
   }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/core/component.hpp"
 #include "engine/render/text/text_layout.hpp"
 #include "engine/ui/event_handlers.hpp"
@@ -29,12 +31,18 @@ class LayoutGroup : public Component, public LayoutController {
   bool force_expand_height = true;
 
   void apply_layout() override;
+  // The settings or the own rect differ from the last layout's.
+  bool needs_layout() const override { return inputs() != applied_; }
 
  protected:
   explicit LayoutGroup(bool vertical) : vertical_(vertical) {}
 
  private:
+  using Inputs = std::array<float, 14>;
+  Inputs inputs() const;
+
   bool vertical_;
+  Inputs applied_{};
 };
 
 class HorizontalLayout : public LayoutGroup {

@@ -19,8 +19,9 @@ Rect RectTransform::rect_in(const Rect& parent) const {
   return {min.x, min.y, extent.x, extent.y};
 }
 
-Vector2 RectTransform::anchor_reference() const {
-  const Rect parent = parent_rect();
+Vector2 RectTransform::anchor_reference() const { return anchor_reference_in(parent_rect()); }
+
+Vector2 RectTransform::anchor_reference_in(const Rect& parent) const {
   const Vector2 a0 = parent.min() + Vector2::scale(anchor_min_, parent.size());
   const Vector2 a1 = parent.min() + Vector2::scale(anchor_max_, parent.size());
   return a0 + Vector2::scale(a1 - a0, pivot_);
@@ -31,9 +32,13 @@ Vector2 RectTransform::anchored_position() const {
   return Vector2{local.x, local.y} - anchor_reference();
 }
 
-void RectTransform::place(Vector2 anchored) {
-  const Vector2 at = anchor_reference() + anchored;
-  set_local_position({at.x, at.y, local_position().z});
+void RectTransform::place(Vector2 anchored) { set_anchored_position_in(parent_rect(), anchored); }
+
+void RectTransform::set_anchored_position_in(const Rect& parent, Vector2 anchored) {
+  const Vector2 at = anchor_reference_in(parent) + anchored;
+  const Vector3 local = local_position();
+  if (at.x == local.x && at.y == local.y) return;  // an unchanged write dirties nothing
+  set_local_position({at.x, at.y, local.z});
 }
 
 void RectTransform::collect_dependents(std::vector<std::pair<RectTransform*, Vector2>>& out) const {

@@ -34,6 +34,8 @@ class RectTransform : public Transform {
   void set_pivot(Vector2 pivot);
   void set_size_delta(Vector2 size_delta);
   void set_anchored_position(Vector2 position);
+  // The same given the parent's rect, for walks that have it at hand.
+  void set_anchored_position_in(const Rect& parent, Vector2 position);
 
   // Edges relative to the anchors; setting one keeps the other.
   Vector2 offset_min() const { return anchored_position() - Vector2::scale(size_delta_, pivot_); }
@@ -57,6 +59,7 @@ class RectTransform : public Transform {
   Rect parent_rect() const;
   // Local point of the parent the pivot sits at when the anchored position is 0.
   Vector2 anchor_reference() const;
+  Vector2 anchor_reference_in(const Rect& parent) const;
   void place(Vector2 anchored);
   // Saves the anchored positions of this rect and of the descendants whose
   // parent rect depends on it, runs `change`, then puts them back.

@@ -10,7 +10,6 @@
 #include "engine/render/render_system.hpp"
 #include "engine/render/render_world.hpp"
 #include "engine/ui/canvas.hpp"
-#include "engine/ui/canvas_group.hpp"
 #include "engine/ui/canvas_scaler.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/graphic.hpp"
@@ -18,108 +17,12 @@
 #include "engine/ui/input_feed.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "engine/ui/ui_mask.hpp"
 
 namespace engine::ui {
 
 namespace {
 
 constexpr float kOverlayDepth = 10000.0f;
-
-// `at` is active in the hierarchy.
-template <class Interface, class Call>
-void for_each_active_below(Transform& at, Call& call) {
-  for (const auto& component : at.object().components()) {
-    auto* target = dynamic_cast<Interface*>(component.get());
-    if (target && component->enabled()) guarded_call([&] { call(*target); });
-  }
-  for (std::size_t i = 0; i < at.child_count(); ++i) {
-    if (at.child(i).object().active_self()) for_each_active_below<Interface>(at.child(i), call);
-  }
-}
-
-template <class Interface, class Call>
-void for_each_active(Transform& root, Call&& call) {
-  if (root.object().active_in_hierarchy()) for_each_active_below<Interface>(root, call);
-}
-
-std::optional<Rect> intersect(const std::optional<Rect>& a, const Rect& b) {
-  if (!a) return b;
-  const Vector2 min = Vector2::max(a->min(), b.min());
-  const Vector2 max = Vector2::max(min, Vector2::min(a->max(), b.max()));
-  return Rect::from_min_max(min, max);
-}
-
-struct WalkState {
-  Matrix4x4 parent_world = Matrix4x4::identity();
-  Rect parent_rect;  // zero size at the origin under a plain transform
-  float alpha = 1.0f;
-  bool blocks_raycasts = true;
-  std::optional<Rect> clip;
-};
-
-// Dimension callbacks and the draw list, depth first, siblings in order.
-class ItemCollector {
- public:
-  explicit ItemCollector(Canvas& canvas) : canvas_(canvas), items_(canvas.mutable_items()) { items_.clear(); }
-
-  void collect(Transform& root, const WalkState& state) {
-    if (root.object().active_in_hierarchy()) visit(root, state);
-  }
-
- private:
-  // `at` is active in the hierarchy; its components are scanned once.
-  void visit(Transform& at, WalkState state) {
-    SceneObject& object = at.object();
-    RectTransform* rect = rect_of(at);
-    const Rect own = rect ? rect->rect_in(state.parent_rect) : Rect{};
-    if (rect) notify_size(*rect, own.size());
-    const Matrix4x4 world = state.parent_world * Matrix4x4::trs(at.local_position(), at.local_rotation(), at.local_scale());
-    const UiMask* mask = nullptr;
-    Graphic* graphic = nullptr;
-    for (const auto& component : object.components()) {
-      if (auto* group = dynamic_cast<CanvasGroup*>(component.get())) {
-        if (group->is_active_and_enabled()) apply_group(*group, state);
-      } else if (auto* own_mask = dynamic_cast<UiMask*>(component.get()); own_mask && !mask) {
-        mask = own_mask;
-      } else if (!graphic) {
-        graphic = dynamic_cast<Graphic*>(component.get());
-      }
-    }
-    const bool masking = mask && mask->is_active_and_enabled();
-    if (graphic) {
-      items_.push_back({graphic->ref_as<Graphic>(), state.alpha, state.blocks_raycasts,
-                        !masking || mask->show_mask_graphic, state.clip, world, own});
-    }
-    if (masking && rect) state.clip = intersect(state.clip, canvas_.screen_rect(*rect));
-    state.parent_world = world;
-    state.parent_rect = own;
-    for (std::size_t i = 0; i < at.child_count(); ++i) {
-      if (at.child(i).object().active_self()) visit(at.child(i), state);
-    }
-  }
-
-  static void apply_group(const CanvasGroup& group, WalkState& state) {
-    if (group.ignore_parent_groups) state = {state.parent_world, state.parent_rect, 1.0f, true, state.clip};
-    state.alpha *= group.alpha;
-    state.blocks_raycasts = state.blocks_raycasts && group.blocks_raycasts;
-  }
-
-  static void notify_size(RectTransform& rect, Vector2 size) {
-    const std::optional<Vector2> before = rect.recorded_size();
-    rect.record_size(size);
-    if (!before || *before == size) return;
-    for (const auto& component : rect.object().components()) {
-      auto* handler = dynamic_cast<DimensionsChangedHandler*>(component.get());
-      if (handler && component->is_active_and_enabled()) {
-        guarded_call([&] { handler->on_rect_transform_dimensions_change(); });
-      }
-    }
-  }
-
-  Canvas& canvas_;
-  std::vector<CanvasItem>& items_;
-};
 
 // A pointer that changed several times in a frame stands at its last sample.
 void keep_last_samples(std::vector<PointerSample>& pointers) {
@@ -195,14 +98,25 @@ void UiSystem::update_canvas(Canvas& canvas) {
     canvas.set_scale_factor(scale_factor_for(scaler->settings, canvas.pixel_rect().size()));
   }
   canvas.place_root();
-  for_each_active<LayoutController>(canvas.transform(), [](LayoutController& c) { c.apply_layout(); });
-  for_each_active<CanvasUpdateFollower>(canvas.transform(), [](CanvasUpdateFollower& c) { c.after_layout(); });
   WalkState root;
   if (const Transform* parent = canvas.transform().parent()) {
     root.parent_world = parent->local_to_world_matrix();
     if (const RectTransform* parent_rect = rect_of(*parent)) root.parent_rect = parent_rect->rect();
   }
-  ItemCollector(canvas).collect(canvas.transform(), root);
+  const Camera* eye = canvas.event_camera();
+  const Matrix4x4 screen_view = eye ? eye->view_projection() : Matrix4x4::identity();
+  CanvasTree& tree = canvas.tree();
+  const bool rebuilt = !tree.valid() || !tree.scan();
+  if (rebuilt) tree.rebuild(canvas);
+  tree.set_root_state(root, screen_view);
+  tree.run_layouts(rebuilt);
+  tree.run_followers();
+  // Followers may move content or hide scrollbars.
+  if (!tree.scan()) {
+    tree.rebuild(canvas);
+    tree.set_root_state(root, screen_view);
+  }
+  tree.collect(canvas);
 }
 
 void UiSystem::draw_overlays(const std::shared_ptr<render::RenderBackend>& backend) {
