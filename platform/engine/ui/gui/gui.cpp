@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include <imgui.h>
+#include <imgui_internal.h>
+
 #include "engine/app/application_facts.hpp"
 #include "engine/math/mathf.hpp"
-#include "engine/ui/ui_text_layout.hpp"
+#include "engine/ui/gui/gui_text.hpp"
 
 namespace engine::ui::gui {
 
@@ -15,53 +18,99 @@ const Color kOnBox{0.2f, 0.55f, 0.25f, 0.9f};
 const Color kTrack{0.1f, 0.1f, 0.1f, 0.8f};
 const Color kThumb{0.85f, 0.85f, 0.85f, 1.0f};
 
-std::optional<Rect> intersect(const std::optional<Rect>& a, const Rect& b) {
-  if (!a) return b;
-  const Vector2 min = Vector2::max(a->min(), b.min());
-  return Rect::from_min_max(min, Vector2::max(min, Vector2::min(a->max(), b.max())));
+// ImGui's timers are not used; a steady step keeps both modes alike.
+constexpr float kFrameTime = 1.0f / 60.0f;
+// ImGui's slider keeps this much of the track free at each end.
+constexpr float kSliderGrabPadding = 2.0f;
+
+// Transparent, undecorated and fixed; it takes no focus, keyboard or wheel,
+// and the engine never asks ImGui whether it wants the pointer.
+constexpr ImGuiWindowFlags kHostWindowFlags =
+    ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoBackground |
+    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoFocusOnAppearing |
+    ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoScrollWithMouse;
+
+ImRect to_imgui(const Rect& rect) { return {rect.x, rect.y, rect.x + rect.width, rect.y + rect.height}; }
+
+std::span<const std::uint8_t> bytes_of(const std::shared_ptr<FontAsset>& font) {
+  return font ? std::span<const std::uint8_t>(font->bytes()) : std::span<const std::uint8_t>();
 }
 
 }  // namespace
 
-void Gui::begin_frame(Vector2 screen_size, const GuiPointer& pointer) {
-  screen_size_ = screen_size;
-  pointer_ = pointer;
-  if (!pointer.held && !pointer.down && !pointer.up) active_id_ = 0;
-  last_id_ = 0;
-  scopes_.assign(1, {});
+Gui::Gui(std::shared_ptr<FontAsset> regular, std::shared_ptr<FontAsset> bold, ApplicationFacts& facts)
+    : regular_font_(std::move(regular)), bold_font_(std::move(bold)), facts_(&facts) {}
+
+Gui::~Gui() = default;
+
+void Gui::clear() {
   calls_.clear();
   draw_list_.clear();
 }
 
-Rect Gui::to_screen(const Rect& gui_rect) const {
-  const Vector2 at = gui_rect.min() + scopes_.back().offset;
-  return {at.x, screen_size_.y - at.y - gui_rect.height, gui_rect.width, gui_rect.height};
+void Gui::start_context_frame() {
+  ImGui::NewFrame();
+  ImGui::SetNextWindowPos({0, 0});
+  ImGui::SetNextWindowSize({screen_size_.x, screen_size_.y});
+  ImGui::Begin("##overlay", nullptr, kHostWindowFlags);
 }
 
-bool Gui::over(const Rect& screen_rect) const {
-  const Vector2 point{pointer_.position.x, screen_size_.y - pointer_.position.y};
-  const std::optional<Rect>& clip = scopes_.back().clip;
-  return screen_rect.contains(point) && (!clip || clip->contains(point));
-}
-
-void Gui::draw_box(const Rect& screen_rect, const Color& color) {
-  draw_list_.add_rect(screen_rect, color, scopes_.back().clip);
-}
-
-void Gui::draw_text(const Rect& screen_rect, std::string_view text, const GuiStyle& style, bool rich) {
-  const std::optional<Rect>& clip = scopes_.back().clip;
-  if (text.empty() || (clip && !clip->overlaps(screen_rect))) return;
-  UiTextSettings settings;
-  settings.font_size = style.font_size;
-  settings.alignment = style.alignment;
-  settings.rich_text = rich;
-  settings.wrap = style.word_wrap;
-  settings.truncate = false;
-  const UiTextLayout layout = layout_ui_text(*fonts_, text, settings, screen_rect);
-  for (const PlacedGlyph& glyph : layout.layout.glyphs) {
-    draw_list_.add_quad(glyph.texture, Rect::from_min_max(glyph.min, glyph.max),
-                        Rect::from_min_max(glyph.uv_min, glyph.uv_max), glyph.color.value_or(style.text_color), clip);
+void Gui::begin_frame(Vector2 screen_size, const GuiPointer& pointer) {
+  if (!context_) {
+    context_ = std::make_unique<GuiContext>(bytes_of(regular_font_), bytes_of(bold_font_));
+    text_ = std::make_unique<GuiTextDrawer>();
   }
+  clear();
+  screen_size_ = screen_size;
+  current_.emplace(*context_);
+  ImGuiIO& io = ImGui::GetIO();
+  io.DisplaySize = {screen_size.x, screen_size.y};
+  io.DeltaTime = kFrameTime;
+  if (host_size_.x != screen_size.x || host_size_.y != screen_size.y) {
+    // ImGui hovers the windows of its previous frame: the host window first
+    // takes this size in a frame that sees no new input.
+    start_context_frame();
+    ImGui::End();
+    ImGui::EndFrame();
+    host_size_ = screen_size;
+  }
+  io.MousePos = {pointer.position.x, pointer.position.y};
+  io.MouseDown[0] = pointer.down || pointer.held;
+  start_context_frame();
+  scopes_.assign(1, {});
+}
+
+void Gui::end_frame() {
+  while (scopes_.size() > 1) close_scroll_view();
+  ImGui::End();
+  ImGui::Render();
+  draw_list_.assign(*ImGui::GetDrawData(), screen_size_.y);
+  current_.reset();
+}
+
+std::uint32_t Gui::next_id() { return ImGui::GetCurrentWindow()->GetID(static_cast<int>(calls_.size())); }
+
+Rect Gui::place(const Rect& rect) const {
+  const Vector2 offset = scopes_.back().offset;
+  return {rect.x + offset.x, rect.y + offset.y, rect.width, rect.height};
+}
+
+bool Gui::press(const Rect& placed, std::uint32_t id, bool& held, bool& hovered) {
+  const ImRect box = to_imgui(placed);
+  return ImGui::ItemAdd(box, id) && ImGui::ButtonBehavior(box, id, &hovered, &held);
+}
+
+void Gui::draw_box(const Rect& placed, const Color& color) {
+  ImGui::GetWindowDrawList()->AddRectFilled({placed.x, placed.y}, {placed.max().x, placed.max().y},
+                                            to_imgui_color(color));
+}
+
+void Gui::draw_text(const Rect& placed, std::string_view text, const GuiStyle& style, bool rich) {
+  const ImRect box = to_imgui(placed);
+  if (text.empty() || !ImGui::IsRectVisible(box.Min, box.Max)) return;
+  const std::vector<text::RichTextRun> runs =
+      rich ? text::parse_rich_text(text) : std::vector{text::RichTextRun{std::string(text)}};
+  text_->draw(*ImGui::GetWindowDrawList(), {context_->font(false), context_->font(true)}, box, runs, style);
 }
 
 void Gui::record(GuiCallKind kind, const Rect& rect, std::string_view text, float value, float result) {
@@ -69,14 +118,12 @@ void Gui::record(GuiCallKind kind, const Rect& rect, std::string_view text, floa
 }
 
 bool Gui::button(const Rect& rect, std::string_view text, const GuiStyle& style) {
-  const int id = next_id();
-  const Rect screen = to_screen(rect);
-  const bool inside = over(screen);
-  if (pointer_.down && inside) active_id_ = id;
-  const bool pressed = active_id_ == id && (pointer_.held || pointer_.up);
-  const bool clicked = pointer_.up && active_id_ == id && inside;
-  if (!style.borderless) draw_box(screen, pressed && inside ? kPressedBox : style.box_color);
-  draw_text(screen, text, style, false);
+  const Rect placed = place(rect);
+  bool held = false;
+  bool hovered = false;
+  const bool clicked = press(placed, next_id(), held, hovered);
+  if (!style.borderless) draw_box(placed, held && hovered ? kPressedBox : style.box_color);
+  draw_text(placed, text, style, false);
   record(GuiCallKind::Button, rect, text, 0.0f, clicked ? 1.0f : 0.0f);
   return clicked;
 }
@@ -92,44 +139,63 @@ bool Gui::toggle(const Rect& rect, bool on, std::string_view text, const GuiStyl
 }
 
 void Gui::label(const Rect& rect, std::string_view rich_text, const GuiStyle& style) {
-  const Rect screen = to_screen(rect);
-  if (!style.borderless) draw_box(screen, style.box_color);
-  draw_text(screen, rich_text, style, true);
+  const Rect placed = place(rect);
+  if (!style.borderless) draw_box(placed, style.box_color);
+  draw_text(placed, rich_text, style, true);
   record(GuiCallKind::Label, rect, rich_text, 0.0f, 0.0f);
 }
 
 float Gui::horizontal_slider(const Rect& rect, float value, float min, float max) {
-  const int id = next_id();
-  const Rect screen = to_screen(rect);
-  if (pointer_.down && over(screen)) active_id_ = id;
+  const Rect placed = place(rect);
+  const ImRect box = to_imgui(placed);
+  const ImGuiID id = next_id();
   float result = value;
-  if (active_id_ == id && (pointer_.held || pointer_.up) && rect.width > 0.0f) {
-    const float x = pointer_.position.x - scopes_.back().offset.x;
-    result = mathf::lerp(min, max, (x - rect.x) / rect.width);
+  if (ImGui::ItemAdd(box, id)) {
+    if (ImGui::ItemHoverable(box, id) && ImGui::GetIO().MouseClicked[0]) {
+      ImGui::SetActiveID(id, ImGui::GetCurrentWindow());
+    }
+    // Widened by ImGui's padding, the rect's own edges are the range's ends.
+    const ImRect track(box.Min.x - kSliderGrabPadding, box.Min.y, box.Max.x + kSliderGrabPadding, box.Max.y);
+    ImRect grab;
+    ImGui::SliderBehavior(track, id, ImGuiDataType_Float, &result, &min, &max, "%g",
+                          ImGuiSliderFlags_NoRoundToFormat, &grab);
   }
   const float t = max != min ? mathf::clamp01((result - min) / (max - min)) : 0.0f;
-  const float thumb = std::min(screen.height, screen.width) * 0.5f;
-  draw_box({screen.x, screen.center().y - screen.height * 0.125f, screen.width, screen.height * 0.25f}, kTrack);
-  draw_box({screen.x + (screen.width - thumb) * t, screen.y, thumb, screen.height}, kThumb);
+  const float thumb = std::min(placed.height, placed.width) * 0.5f;
+  draw_box({placed.x, placed.center().y - placed.height * 0.125f, placed.width, placed.height * 0.25f}, kTrack);
+  draw_box({placed.x + (placed.width - thumb) * t, placed.y, thumb, placed.height}, kThumb);
   record(GuiCallKind::HorizontalSlider, rect, {}, value, result);
   return result;
 }
 
 Vector2 Gui::begin_scroll_view(const Rect& rect, Vector2 scroll, const Rect& content) {
-  const int id = next_id();
-  const Rect screen = to_screen(rect);
-  if (pointer_.down && over(screen)) active_id_ = id;
-  if (active_id_ == id && pointer_.held) scroll.y -= pointer_.delta.y;
+  const Rect placed = place(rect);
+  const ImGuiID id = next_id();
+  const ImGuiIO& io = ImGui::GetIO();
+  // The view holds the pointer after a press no control inside it took.
+  if (ImGui::GetActiveID() == id && io.MouseDown[0]) scroll.y -= io.MouseDelta.y;
   scroll.x = mathf::clamp(scroll.x, 0.0f, std::max(0.0f, content.width - rect.width));
   scroll.y = mathf::clamp(scroll.y, 0.0f, std::max(0.0f, content.height - rect.height));
   record(GuiCallKind::BeginScrollView, rect, {}, 0.0f, scroll.y);
-  const Vector2 origin = rect.min() + scopes_.back().offset;
-  scopes_.push_back({origin - scroll - content.min(), intersect(scopes_.back().clip, screen)});
+  const ImRect box = to_imgui(placed);
+  ImGui::PushClipRect(box.Min, box.Max, true);
+  scopes_.push_back({placed.min() - scroll - content.min(), placed, id});
   return scroll;
 }
 
+// The view's own press area comes after its content, so ImGui lets the
+// controls inside take a press first.
+void Gui::close_scroll_view() {
+  const Scope scope = scopes_.back();
+  scopes_.pop_back();
+  ImGui::PopClipRect();
+  bool held = false;
+  bool hovered = false;
+  press(scope.view, scope.id, held, hovered);
+}
+
 void Gui::end_scroll_view() {
-  if (scopes_.size() > 1) scopes_.pop_back();
+  if (scopes_.size() > 1) close_scroll_view();
   record(GuiCallKind::EndScrollView, {}, {}, 0.0f, 0.0f);
 }
 

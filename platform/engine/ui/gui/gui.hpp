@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -7,38 +9,52 @@
 #include <vector>
 
 #include "engine/math/rect.hpp"
+#include "engine/resources/font_asset.hpp"
 #include "engine/ui/gui/gui_call.hpp"
+#include "engine/ui/gui/gui_context.hpp"
 #include "engine/ui/gui/gui_draw_list.hpp"
 #include "engine/ui/gui/gui_style.hpp"
 
 namespace engine {
 class ApplicationFacts;
-class FontLibrary;
-}  // namespace engine
+}
 
 namespace engine::ui::gui {
 
+class GuiTextDrawer;
+
 // The primary pointer as a frame saw it, in GUI pixels (origin top left):
-// where it is now, its movement this frame and the press and release edges
-// (both may show in one frame).
+// where it is now and the press and release edges (both may show in one
+// frame).
 struct GuiPointer {
   Vector2 position;
-  Vector2 delta;
   bool down = false;
   bool held = false;
   bool up = false;
 };
 
-// The immediate-mode overlay of one frame: each call places a control at an
-// explicit rect (GUI pixels, origin top left), answers from this frame's
-// pointer and adds its drawing to the frame's draw list. Controls are told
-// apart by their call order within the frame. The overlay consumes no input.
+// The immediate-mode overlay of one engine, on its own Dear ImGui context:
+// each frame is one transparent full-screen host window in which every call
+// places an ImGui control at an explicit rect (GUI pixels, origin top left),
+// answers from the frame's pointer and draws through the window's draw list.
+// Controls are told apart by their call order within the frame. The overlay
+// consumes no input. A press and release inside one frame reach the controls
+// as a press in that frame and a release in the next.
 class Gui {
  public:
-  Gui(FontLibrary& fonts, ApplicationFacts& facts) : fonts_(&fonts), facts_(&facts) {}
+  Gui(std::shared_ptr<FontAsset> regular, std::shared_ptr<FontAsset> bold, ApplicationFacts& facts);
+  ~Gui();
+  Gui(const Gui&) = delete;
+  Gui& operator=(const Gui&) = delete;
 
-  // Clears the draw list and the call record.
+  // Starts a frame: the context becomes current until end_frame(), the
+  // call record is cleared. The context is made on the first frame.
   void begin_frame(Vector2 screen_size, const GuiPointer& pointer);
+  // Closes open scroll views, turns the frame's draw data into draw_list()
+  // and restores the previous current context.
+  void end_frame();
+  // Forgets the last frame's calls and drawing (a frame nobody drew in).
+  void clear();
 
   // True when pressed inside and released inside (this frame's release).
   bool button(const Rect& rect, std::string_view text, const GuiStyle& style = {});
@@ -64,23 +80,29 @@ class Gui {
  private:
   struct Scope {
     Vector2 offset;  // content to GUI pixels
-    std::optional<Rect> clip;  // screen pixels
+    Rect view;       // the scroll view's rect in GUI pixels
+    std::uint32_t id = 0;
   };
 
-  int next_id() { return ++last_id_; }
-  Rect to_screen(const Rect& gui_rect) const;
-  // The pointer is over the rect (GUI pixels) and inside the current clip.
-  bool over(const Rect& screen_rect) const;
-  void draw_box(const Rect& screen_rect, const Color& color);
-  void draw_text(const Rect& screen_rect, std::string_view text, const GuiStyle& style, bool rich);
+  void start_context_frame();
+  void close_scroll_view();
+  std::uint32_t next_id();
+  Rect place(const Rect& rect) const;
+  // ImGui's press behaviour on a placed rect: true on a click; `held` while
+  // the press that started inside lasts.
+  bool press(const Rect& placed, std::uint32_t id, bool& held, bool& hovered);
+  void draw_box(const Rect& placed, const Color& color);
+  void draw_text(const Rect& placed, std::string_view text, const GuiStyle& style, bool rich);
   void record(GuiCallKind kind, const Rect& rect, std::string_view text, float value, float result);
 
-  FontLibrary* fonts_;
+  std::shared_ptr<FontAsset> regular_font_;
+  std::shared_ptr<FontAsset> bold_font_;
   ApplicationFacts* facts_;
+  std::unique_ptr<GuiContext> context_;
+  std::optional<CurrentGuiContext> current_;
+  std::unique_ptr<GuiTextDrawer> text_;
   Vector2 screen_size_;
-  GuiPointer pointer_;
-  int last_id_ = 0;
-  int active_id_ = 0;  // the control holding the pointer since its press
+  Vector2 host_size_;  // the host window's size in the last ImGui frame
   std::vector<Scope> scopes_;
   std::vector<GuiCall> calls_;
   GuiDrawList draw_list_;

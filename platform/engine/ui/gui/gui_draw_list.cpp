@@ -1,33 +1,72 @@
 #include "engine/ui/gui/gui_draw_list.hpp"
 
+#include <algorithm>
+#include <cstring>
+
+#include <imgui.h>
+
 #include "engine/render/batch_builder.hpp"
-#include "engine/render/texture.hpp"
-#include "engine/ui/graphic.hpp"
+#include "engine/ui/ui_mesh.hpp"
 
 namespace engine::ui::gui {
 
-void GuiDrawList::add_quad(Texture* texture, const Rect& rect, const Rect& uv, const Color& color,
-                           const std::optional<Rect>& clip) {
-  if (commands_.empty() || commands_.back().mesh.texture != texture || commands_.back().clip != clip) {
-    commands_.push_back({clip, {texture, render::ShaderKind::Sprite, {}, {}}});
+namespace {
+
+// ImGui's clip rect is (x1, y1, x2, y2) from the top left.
+Rect screen_clip(const ImVec4& clip, float screen_height) {
+  return {clip.x, screen_height - clip.w, clip.z - clip.x, clip.w - clip.y};
+}
+
+render::Vertex screen_vertex(const ImDrawVert& vertex, float screen_height) {
+  static_assert(sizeof(Color32) == sizeof(ImU32));
+  render::Vertex out{{vertex.pos.x, screen_height - vertex.pos.y, 0.0f}, {vertex.uv.x, vertex.uv.y}, {}};
+  std::memcpy(&out.color, &vertex.col, sizeof(ImU32));  // IM_COL32 is R, G, B, A in memory order
+  return out;
+}
+
+}  // namespace
+
+void GuiDrawList::clear() {
+  vertices_.clear();
+  indices_.clear();
+  commands_.clear();
+}
+
+void GuiDrawList::assign(const ImDrawData& data, float screen_height) {
+  clear();
+  for (int n = 0; n < data.CmdListsCount; ++n) {
+    const ImDrawList& list = *data.CmdLists[n];
+    const auto base = static_cast<std::uint32_t>(vertices_.size());
+    for (const ImDrawVert& vertex : list.VtxBuffer) vertices_.push_back(screen_vertex(vertex, screen_height));
+    for (const ImDrawCmd& cmd : list.CmdBuffer) {
+      if (cmd.UserCallback || cmd.ElemCount == 0 || cmd.ClipRect.z <= cmd.ClipRect.x ||
+          cmd.ClipRect.w <= cmd.ClipRect.y) {
+        continue;
+      }
+      const ImDrawIdx* first = list.IdxBuffer.Data + cmd.IdxOffset;
+      const auto [low, high] = std::minmax_element(first, first + cmd.ElemCount);
+      const std::uint32_t first_vertex = base + cmd.VtxOffset + *low;
+      commands_.push_back({static_cast<Texture*>(cmd.GetTexID()), screen_clip(cmd.ClipRect, screen_height),
+                           first_vertex, static_cast<std::uint32_t>(*high - *low) + 1u,
+                           static_cast<std::uint32_t>(indices_.size()), cmd.ElemCount});
+      for (const ImDrawIdx* index = first; index != first + cmd.ElemCount; ++index) {
+        indices_.push_back(static_cast<std::uint32_t>(*index - *low));
+      }
+    }
   }
-  add_rect_quad(commands_.back().mesh, rect, uv, color);
 }
 
 void GuiDrawList::build(render::BatchBuilder& builder) const {
   for (const Command& command : commands_) {
     builder.begin_item({nullptr, "gui", 0, 0}, render::StencilOp::None,
-                       command.clip ? std::optional(enclosing_pixels(*command.clip)) : std::nullopt);
-    builder.begin_submesh({command.mesh.texture, command.mesh.shader, Color::white(), Color::clear(), {}});
-    std::uint32_t first = 0;
-    for (std::size_t i = 0; i < command.mesh.vertices.size(); ++i) {
-      const UiVertex& vertex = command.mesh.vertices[i];
-      const std::uint32_t index = builder.add_vertex({vertex.position, vertex.uv, Texture::to_color32(vertex.color)});
-      if (i == 0) first = index;
-    }
-    const auto& indices = command.mesh.indices;
-    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-      builder.add_triangle(first + indices[i], first + indices[i + 1], first + indices[i + 2]);
+                       enclosing_pixels(command.clip));
+    builder.begin_submesh({command.texture, render::ShaderKind::Sprite, Color::white(), Color::clear(), {}});
+    const std::span<const render::Vertex> source = vertices(command);  // never empty
+    const std::uint32_t first = builder.add_vertex(source.front());
+    for (const render::Vertex& vertex : source.subspan(1)) builder.add_vertex(vertex);
+    const std::span<const std::uint32_t> triangles = indices(command);
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+      builder.add_triangle(first + triangles[i], first + triangles[i + 1], first + triangles[i + 2]);
     }
   }
 }

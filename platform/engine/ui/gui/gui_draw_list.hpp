@@ -1,38 +1,56 @@
 #pragma once
 
-#include <optional>
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/math/rect.hpp"
-#include "engine/ui/ui_mesh.hpp"
+#include "engine/render/render_backend.hpp"
 
-namespace engine::render {
+struct ImDrawData;
+
+namespace engine {
+class Texture;
+namespace render {
 class BatchBuilder;
 }
+}  // namespace engine
 
 namespace engine::ui::gui {
 
-// A frame of overlay geometry in screen pixels (origin bottom left): meshes
-// in drawing order, each clipped to an optional screen rect. Consecutive
-// pieces with one texture and clip share a command.
+// A frame of overlay geometry taken from ImGui's draw data, in screen pixels
+// (origin bottom left): one vertex list and commands in drawing order, each a
+// run of triangles with one texture (null samples white) and a clip rect.
 class GuiDrawList {
  public:
   struct Command {
-    std::optional<Rect> clip;
-    UiSubmesh mesh;
+    Texture* texture = nullptr;
+    Rect clip;
+    std::uint32_t first_vertex = 0;  // the vertices its triangles use
+    std::uint32_t vertex_count = 0;
+    std::uint32_t first_index = 0;  // indices relative to first_vertex
+    std::uint32_t index_count = 0;
   };
 
-  void clear() { commands_.clear(); }
-  // A quad over `rect` with the UVs of `uv` (min/max); null samples white.
-  void add_quad(Texture* texture, const Rect& rect, const Rect& uv, const Color& color, const std::optional<Rect>& clip);
-  void add_rect(const Rect& rect, const Color& color, const std::optional<Rect>& clip) {
-    add_quad(nullptr, rect, {0, 0, 1, 1}, color, clip);
-  }
+  void clear();
+  // Replaces the content with `data` (GUI pixels, origin top left) on a
+  // screen `screen_height` pixels high. Empty and fully clipped commands are
+  // dropped.
+  void assign(const ImDrawData& data, float screen_height);
 
   const std::vector<Command>& commands() const { return commands_; }
+  const std::vector<render::Vertex>& vertices() const { return vertices_; }
+  std::span<const render::Vertex> vertices(const Command& command) const {
+    return std::span(vertices_).subspan(command.first_vertex, command.vertex_count);
+  }
+  std::span<const std::uint32_t> indices(const Command& command) const {
+    return std::span(indices_).subspan(command.first_index, command.index_count);
+  }
   void build(render::BatchBuilder& builder) const;
 
  private:
+  std::vector<render::Vertex> vertices_;
+  std::vector<std::uint32_t> indices_;
   std::vector<Command> commands_;
 };
 

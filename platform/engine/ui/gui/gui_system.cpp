@@ -7,7 +7,7 @@
 #include "engine/input/input_system.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/render/render_world.hpp"
-#include "engine/render/text/font_library.hpp"
+#include "engine/resources/resources.hpp"
 #include "engine/ui/gui/gui_behaviour.hpp"
 
 namespace engine::ui::gui {
@@ -19,7 +19,9 @@ constexpr float kOverlayDepth = 10000.0f;
 }  // namespace
 
 GuiSystem::GuiSystem(Engine& engine)
-    : engine_(&engine), gui_(engine.module_state<FontLibrary>(), engine.facts()) {}
+    : engine_(&engine),
+      gui_(engine.resources().builtin_font("Arial.ttf"), engine.resources().builtin_font("Arial.ttf", true),
+           engine.facts()) {}
 
 GuiSystem::~GuiSystem() { token_->alive = false; }
 
@@ -37,22 +39,25 @@ GuiPointer GuiSystem::pointer() const {
   const InputState& state = input_system(*engine_).state();
   const float height = static_cast<float>(engine_->module_state<RenderWorld>().screen_height());
   const Vector2 at = state.pointer_position();
-  const Vector2 delta = state.pointer_delta();
   return {{at.x, height - at.y},
-          {delta.x, -delta.y},
           state.button_down(PointerButton::Primary),
           state.button_held(PointerButton::Primary),
           state.button_up(PointerButton::Primary)};
 }
 
 void GuiSystem::run_frame() {
+  const std::vector<GuiBehaviour*> behaviours = behaviours_;
+  if (std::none_of(behaviours.begin(), behaviours.end(), [](GuiBehaviour* b) { return b->is_active_and_enabled(); })) {
+    gui_.clear();  // no ImGui frame (nor context) while nothing draws
+    return;
+  }
   const RenderWorld& world = engine_->module_state<RenderWorld>();
   gui_.begin_frame({static_cast<float>(world.screen_width()), static_cast<float>(world.screen_height())}, pointer());
-  const std::vector<GuiBehaviour*> behaviours = behaviours_;
   for (GuiBehaviour* behaviour : behaviours) {
     if (std::find(behaviours_.begin(), behaviours_.end(), behaviour) == behaviours_.end()) continue;
     if (behaviour->is_active_and_enabled()) guarded_call([&] { behaviour->on_gui(gui_); });
   }
+  gui_.end_frame();
 }
 
 void GuiSystem::draw(const std::shared_ptr<render::RenderBackend>& backend) {
