@@ -109,7 +109,7 @@ void Gui::draw_text(const Rect& placed, std::string_view text, const GuiStyle& s
   const ImRect box = to_imgui(placed);
   if (text.empty() || !ImGui::IsRectVisible(box.Min, box.Max)) return;
   const std::vector<text::RichTextRun> runs =
-      rich ? text::parse_rich_text(text) : std::vector{text::RichTextRun{std::string(text)}};
+      rich ? text::parse_rich_text(text) : std::vector{text::RichTextRun{.text = std::string(text), .bold = false, .color = {}}};
   text_->draw(*ImGui::GetWindowDrawList(), {context_->font(false), context_->font(true)}, box, runs, style);
 }
 

@@ -1,7 +1,7 @@
 #include "engine/ui/gui/gui_draw_list.hpp"
 
 #include <algorithm>
-#include <cstring>
+#include <cstdint>
 
 #include <imgui.h>
 
@@ -18,10 +18,11 @@ Rect screen_clip(const ImVec4& clip, float screen_height) {
 }
 
 render::Vertex screen_vertex(const ImDrawVert& vertex, float screen_height) {
-  static_assert(sizeof(Color32) == sizeof(ImU32));
-  render::Vertex out{{vertex.pos.x, screen_height - vertex.pos.y, 0.0f}, {vertex.uv.x, vertex.uv.y}, {}};
-  std::memcpy(&out.color, &vertex.col, sizeof(ImU32));  // IM_COL32 is R, G, B, A in memory order
-  return out;
+  // IM_COL32 packs R, G, B, A from the lowest byte up.
+  const auto channel = [&](int shift) { return static_cast<std::uint8_t>((vertex.col >> shift) & 0xFFu); };
+  const Color32 color{channel(IM_COL32_R_SHIFT), channel(IM_COL32_G_SHIFT), channel(IM_COL32_B_SHIFT),
+                      channel(IM_COL32_A_SHIFT)};
+  return {{vertex.pos.x, screen_height - vertex.pos.y, 0.0f}, {vertex.uv.x, vertex.uv.y}, color};
 }
 
 }  // namespace
