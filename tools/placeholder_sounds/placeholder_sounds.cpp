@@ -111,17 +111,23 @@ std::shared_ptr<engine::AudioClip> make_placeholder(const std::string& name, dou
   return engine::AudioClip::from_samples(engine::fs::stem(name), kRate, 1, samples);
 }
 
+bool create_parent_folders(const std::string& path) {
+  const auto slash = path.rfind('/');
+  std::string error;
+  if (slash == std::string::npos || engine::fs::create_folders(path.substr(0, slash), &error)) return true;
+  engine::log_error(error);
+  return false;
+}
+
+bool write_sound(engine::AudioClip& clip, const std::string& folder, const std::string& name) {
+  const std::string path = engine::fs::join(folder, name + ".wav");
+  return create_parent_folders(path) && engine::write_wav(clip, path);
+}
+
 bool write_placeholders(const LengthTable& table, const std::string& folder, Body body) {
   for (const auto& [name, seconds] : table) {
-    const std::string path = engine::fs::join(folder, name + ".wav");
-    const auto slash = path.rfind('/');
-    std::string error;
-    if (slash != std::string::npos && !engine::fs::create_folders(path.substr(0, slash), &error)) {
-      engine::log_error(error);
-      return false;
-    }
     const auto clip = make_placeholder(name, seconds, body);
-    if (!clip || !engine::write_wav(*clip, path)) return false;
+    if (!clip || !write_sound(*clip, folder, name)) return false;
   }
   return true;
 }

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/decode_error.hpp"
+#include "engine/io/file_system.hpp"
 
 namespace engine {
 
@@ -72,6 +73,15 @@ std::vector<std::uint8_t> encode_png(const CpuImage& image) {
     return stbi_write_png_to_func(append_bytes, out, image.width, image.height, kRgbaChannels, pixels,
                                   image.width * kRgbaChannels);
   });
+}
+
+bool write_png(const CpuImage& image, const std::string& path, std::string* error) {
+  const auto bytes = encode_png(image);
+  if (bytes.empty()) {
+    if (error != nullptr) *error = "the image is empty";
+    return false;
+  }
+  return fs::write_bytes(path, bytes, error);
 }
 
 std::vector<std::uint8_t> encode_jpg(const CpuImage& image, int quality) {

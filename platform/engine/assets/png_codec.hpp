@@ -18,6 +18,8 @@ std::optional<CpuImage> decode_png(std::span<const std::uint8_t> bytes, std::str
 // Encodes an image (row 0 at the bottom) as a PNG file, top row first as PNG
 // stores it. An empty or inconsistent image gives no bytes.
 std::vector<std::uint8_t> encode_png(const CpuImage& image);
+// Writes encode_png's bytes to a file; false, with the reason in `error`, when it cannot.
+bool write_png(const CpuImage& image, const std::string& path, std::string* error = nullptr);
 
 // Encodes an image as a baseline JPG file (alpha dropped) at a quality of
 // 1..100. An empty or inconsistent image gives no bytes.

@@ -52,7 +52,7 @@ Engine::Engine(EngineConfig config)
   persistent_scene_ = std::make_shared<SceneState>(kPersistentSceneName, -1, true);
   active_scene_ = std::make_shared<SceneState>(config_.initial_scene_name, -1, false);
   loaded_scenes_.push_back(active_scene_);
-  resources_ = std::make_unique<Resources>(*this, config_.asset_root);
+  resources_ = std::make_unique<Resources>(*this, config_.asset_root, config_.generated_asset_root);
   scenes_ = std::make_unique<SceneManager>(*this);
   scenes_->set_content_loader(std::make_shared<SceneFileLoader>(*resources_));
   add_quit_hook([this] {

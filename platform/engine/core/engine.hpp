@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/app/application_facts.hpp"
+#include "engine/core/build_info.hpp"
 #include "engine/core/event.hpp"
 #include "engine/core/frame_hooks.hpp"
 #include "engine/core/lifecycle.hpp"
@@ -40,6 +41,9 @@ struct EngineConfig {
   // the source tree's); whether boot reads its BuildSettings.json; the boot
   // scene's name (empty: build index 0).
   std::string asset_root;
+  // Files made by the build (placeholder art), searched after the asset root
+  // as if they were there; empty: none.
+  std::string generated_asset_root = std::string(BuildInfo::kDefaultGeneratedAssetRoot);
   bool load_build_list = false;
   std::string start_scene;
   // Folder of prefs.sqlite3 (empty: the facts' persistent data path).

@@ -5,7 +5,6 @@
 #include "engine/assets/png_codec.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/failure_boundary.hpp"
-#include "engine/io/file_system.hpp"
 #include "engine/log/log.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/camera_view.hpp"
@@ -30,9 +29,9 @@ StencilOp stencil_for(MaskInteraction interaction) {
   return StencilOp::None;
 }
 
-bool write_png(const CpuImage& image, const std::string& path) {
+bool write_screenshot(const CpuImage& image, const std::string& path) {
   std::string error;
-  if (fs::write_bytes(path, encode_png(image), &error)) return true;
+  if (write_png(image, path, &error)) return true;
   log_error("Cannot write screenshot '" + path + "': " + error);
   return false;
 }
@@ -89,7 +88,7 @@ void RenderSystem::write_due_screenshots() {
   if (pending_screenshots_.empty()) return;
   backend_->begin_pass({kScreenTarget, {0, 0, world_->screen_width(), world_->screen_height()}, std::nullopt, false});
   const CpuImage image = backend_->read_pixels({0, 0, world_->screen_width(), world_->screen_height()});
-  for (const std::string& path : pending_screenshots_) write_png(image, path);
+  for (const std::string& path : pending_screenshots_) write_screenshot(image, path);
   pending_screenshots_.clear();
 }
 
@@ -216,7 +215,7 @@ CpuImage RenderSystem::render_camera_to_image(Camera& camera, int width, int hei
 }
 
 bool RenderSystem::render_camera_to_png(Camera& camera, int width, int height, const std::string& path) {
-  return write_png(render_camera_to_image(camera, width, height), path);
+  return write_screenshot(render_camera_to_image(camera, width, height), path);
 }
 
 }  // namespace engine::render

@@ -1,5 +1,6 @@
 #include "engine/resources/resources.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -37,8 +38,10 @@ std::pair<std::string_view, std::string_view> split_folder(std::string_view path
 
 }  // namespace
 
-Resources::Resources(Engine& engine, std::string asset_root)
-    : engine_(engine), root_(asset_root.empty() ? default_asset_root() : std::move(asset_root)) {
+Resources::Resources(Engine& engine, std::string asset_root, std::string generated_root)
+    : engine_(engine),
+      root_(asset_root.empty() ? default_asset_root() : std::move(asset_root)),
+      generated_root_(std::move(generated_root)) {
   add_authored_asset_loaders(loaders_);
   for (const AssetLoader& loader : ContributionTable<AssetLoader>::instance().items()) loaders_.add(loader);
 }
@@ -102,7 +105,7 @@ std::shared_ptr<Asset> Resources::load_file(std::string_view relative_path) {
 // Loaders from the table report their own failures.
 std::shared_ptr<Asset> Resources::read_asset(std::string_view relative_path) {
   const std::string file_name = fs::file_name(relative_path);
-  AssetFile file{fs::join(root_, relative_path), std::string(stem_of(file_name)), {}};
+  AssetFile file{disk_path_of(relative_path), std::string(stem_of(file_name)), {}};
   std::string error;
   auto bytes = fs::read_bytes(file.path, &error);
   std::shared_ptr<Asset> asset;
@@ -135,11 +138,24 @@ std::vector<std::shared_ptr<Asset>> Resources::assets_in(std::string_view folder
   return out;
 }
 
-// A folder's files, listed once: assets do not change while the game runs.
+// A folder's files in both roots, listed once: assets do not change while the game runs.
 const std::vector<std::string>& Resources::files_in(const std::string& folder) {
   if (const auto listed = listings_.find(folder); listed != listings_.end()) return listed->second;
   auto files = fs::list_files(fs::join(root_, folder)).value_or(std::vector<std::string>{});
+  if (!generated_root_.empty()) {
+    for (auto& file : fs::list_files(fs::join(generated_root_, folder)).value_or(std::vector<std::string>{})) {
+      files.push_back(std::move(file));
+    }
+    std::sort(files.begin(), files.end());
+    files.erase(std::unique(files.begin(), files.end()), files.end());
+  }
   return listings_.emplace(folder, std::move(files)).first->second;
+}
+
+std::string Resources::disk_path_of(std::string_view relative_path) const {
+  std::string path = fs::join(root_, relative_path);
+  if (generated_root_.empty() || fs::file_exists(path)) return path;
+  return fs::join(generated_root_, relative_path);
 }
 
 }  // namespace engine

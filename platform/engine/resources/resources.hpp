@@ -21,13 +21,18 @@ namespace engine {
 //  - A missing path or an asset of another type gives nothing silently; a
 //    file that cannot be read or decoded gives nothing and logs one error.
 //  - A path without a file falls back to the templates made in code.
+//  - A second, generated root (the build's placeholder art) is searched after
+//    the asset root as if its files were there; the asset root's file wins
+//    when both have one.
 // Main thread only.
 class Resources final : public AssetResolver {
  public:
-  // An empty root means "assets" next to the executable, else the source tree's.
-  Resources(Engine& engine, std::string asset_root);
+  // An empty root means "assets" next to the executable, else the source tree's;
+  // an empty generated root means none.
+  Resources(Engine& engine, std::string asset_root, std::string generated_root = {});
 
   const std::string& asset_root() const { return root_; }
+  const std::string& generated_root() const { return generated_root_; }
   // Loaders of the kinds other modules add (templates, data assets, ...);
   // they take precedence over the built-in kinds.
   AssetLoaderTable& loaders() { return loaders_; }
@@ -66,9 +71,12 @@ class Resources final : public AssetResolver {
   std::vector<std::shared_ptr<Asset>> assets_at(std::string_view asset_path);
   std::vector<std::shared_ptr<Asset>> assets_in(std::string_view folder);
   const std::vector<std::string>& files_in(const std::string& folder);
+  // The file on disk: under the asset root when it is there, else the generated root.
+  std::string disk_path_of(std::string_view relative_path) const;
 
   Engine& engine_;
   std::string root_;
+  std::string generated_root_;
   AssetLoaderTable loaders_;
   CodeTemplates code_templates_;
   // By file path under the root; null for a file that failed to load.

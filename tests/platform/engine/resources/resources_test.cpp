@@ -195,6 +195,37 @@ TEST_F(ResourcesTest, SpriteDefaultsAndImportSettings) {
   EXPECT_EQ(cyrillic->name(), "бисквит");
 }
 
+// Generated files are found as if they were in the asset folder; the asset
+// folder's own file wins where both have one.
+TEST(GeneratedRootTest, IsSearchedAfterTheAssetRoot) {
+  test_support::TempFolder authored;
+  test_support::TempFolder generated;
+  const auto put = [](const test_support::TempFolder& root, const std::string& file, std::string_view text) {
+    ASSERT_TRUE(fs::create_folders(fs::join(root.path(), file.substr(0, file.rfind('/')))));
+    ASSERT_TRUE(fs::write_text(root / file, text));
+  };
+  put(authored, "Resources/Texts/b.txt", "authored");
+  put(generated, "Resources/Texts/b.txt", "generated");
+  put(generated, "Resources/Texts/a.txt", "made");
+  put(generated, "Resources/Texts/c.txt", "made");
+  put(generated, "Resources/Sprites/made.png.import.json", R"({"pixels_per_unit": 32})");
+  const auto png = fs::read_bytes(std::string(GAME_TEST_DATA_DIR) + "/assets/orientation_2x3.png");
+  ASSERT_TRUE(png);
+  ASSERT_TRUE(fs::write_bytes(generated / "Resources/Sprites/made.png", *png));
+
+  EngineConfig config;
+  config.asset_root = authored.path();
+  config.generated_asset_root = generated.path();
+  Engine engine(config);
+  Resources& resources = engine.resources();
+  EXPECT_EQ(resources.load<TextAsset>("Texts/b")->text(), "authored");
+  EXPECT_EQ(names_of(resources.load_all<TextAsset>("Texts")), (std::vector<std::string>{"a", "b", "c"}));
+  const auto sprite = resources.load<SpriteAsset>("Sprites/made");
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_EQ(sprite->data().pixels_per_unit, 32.f) << "the sidecar beside the generated file";
+  EXPECT_EQ(resources.resolve("Resources/Sprites/made", typeid(SpriteAsset)), sprite);
+}
+
 TEST(BuiltinFontTest, TwoNamesGiveTheShippedFont) {
   Engine engine;
   Resources& resources = engine.resources();

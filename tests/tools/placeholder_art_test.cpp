@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include <fmt/format.h>
+
+#include "engine/audio/audio_clip.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/io/file_system.hpp"
+#include "engine/resources/resources.hpp"
+#include "engine/resources/sprite_asset.hpp"
+#include "placeholder_art/canvas.hpp"
+#include "placeholder_art/description.hpp"
+#include "placeholder_art/placeholder_art.hpp"
+#include "placeholder_art/tone.hpp"
+#include "support/temp_folder.hpp"
+
+namespace placeholder_art {
+namespace {
+
+std::shared_ptr<engine::FontAsset> shipped_font() {
+  auto bytes = engine::fs::read_bytes(std::string(GAME_ASSET_ROOT) + "/Fonts/DejaVuSans.ttf");
+  return bytes ? std::make_shared<engine::FontAsset>(std::move(*bytes)) : nullptr;
+}
+
+// Alpha at (x, y) in the description's top-left, y-down coordinates.
+int alpha_at(const engine::CpuImage& image, int x, int y) { return image.pixel(x, image.height - 1 - y).a; }
+
+// The box [left, top, right, bottom) holding every pixel with any alpha; all -1 when there is none.
+std::array<int, 4> ink_box(const engine::CpuImage& image) {
+  std::array<int, 4> box{-1, -1, -1, -1};
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      if (alpha_at(image, x, y) == 0) continue;
+      if (box[0] < 0) box = {x, y, x + 1, y + 1};
+      box = {std::min(box[0], x), std::min(box[1], y), std::max(box[2], x + 1), std::max(box[3], y + 1)};
+    }
+  }
+  return box;
+}
+
+TEST(PlaceholderArtDescription, ReadsSpritesShapesAndTones) {
+  std::string error;
+  const auto description = parse_description(R"({"format": 1,
+    "sprites": [{"path": "Sprites/Shell/Book/торт", "size": [220, 110], "shapes": [
+      {"rounded_rect": [0, 0, 220, 110], "radius": 30, "color": "#FF8000"},
+      {"circle": [110, 55], "radius": 40, "color": "#FFFFFF80"},
+      {"label": "Торт", "at": [110, 55], "font_size": 32, "max_width": 200, "color": "white"}]}],
+    "tones": [{"path": "Sounds/loop", "seconds": 2, "frequencies": [440, 660], "volume": 0.5, "loop": true}]})",
+                                             &error);
+  ASSERT_TRUE(description) << error;
+  ASSERT_EQ(description->sprites.size(), 1u);
+  const SpriteDescription& sprite = description->sprites[0];
+  EXPECT_EQ(sprite.path, "Sprites/Shell/Book/торт");
+  EXPECT_EQ(sprite.width, 220);
+  EXPECT_EQ(sprite.height, 110);
+  ASSERT_EQ(sprite.shapes.size(), 3u);
+  const auto& rect = std::get<RoundedRect>(sprite.shapes[0].form);
+  EXPECT_EQ(rect.width, 220.0f);
+  EXPECT_EQ(rect.radius, 30.0f);
+  EXPECT_NEAR(sprite.shapes[0].color.g, 128.0f / 255.0f, 1e-6);
+  EXPECT_EQ(std::get<Circle>(sprite.shapes[1].form).radius, 40.0f);
+  EXPECT_NEAR(sprite.shapes[1].color.a, 128.0f / 255.0f, 1e-6);
+  const auto& label = std::get<Label>(sprite.shapes[2].form);
+  EXPECT_EQ(label.text, "Торт");
+  EXPECT_EQ(label.font_size, 32);
+  EXPECT_EQ(label.max_width, 200.0f);
+  ASSERT_EQ(description->tones.size(), 1u);
+  EXPECT_EQ(description->tones[0].frequencies, (std::vector<double>{440, 660}));
+  EXPECT_TRUE(description->tones[0].loop);
+  EXPECT_FALSE(parse_description(R"({"format": 1, "tones": [
+    {"path": "a", "seconds": 1, "frequencies": [440], "volume": 1}]})", nullptr)->tones[0].loop);
+}
+
+TEST(PlaceholderArtDescription, RefusesBadInputNamingTheEntryAndTheReason) {
+  const auto sprite = [](std::string_view body) {
+    return fmt::format(R"({{"format": 1, "sprites": [{}]}})", body);
+  };
+  const auto tone = [](std::string_view body) { return fmt::format(R"({{"format": 1, "tones": [{}]}})", body); };
+  struct Case {
+    std::string json;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"{", "not JSON"},
+      {R"({"sprites": []})", "'format' is missing"},
+      {R"({"format": 2})", "description.format: expected 1"},
+      {R"({"format": 1, "sprite": []})", "unknown member 'sprite'"},
+      {R"({"format": 1, "sprites": {}})", "description.sprites: expected an array"},
+      {sprite(R"({"size": [1, 1]})"), "sprites[0]: 'path' is missing"},
+      {sprite(R"({"path": "../up", "size": [1, 1]})"), "sprites[0].path: expected a relative path"},
+      {sprite(R"({"path": "a//b", "size": [1, 1]})"), "sprites[0].path: expected a relative path"},
+      {sprite(R"({"path": "a", "size": [0, 10]})"), "sprites[0].size[0]: expected a whole number"},
+      {sprite(R"({"path": "a", "size": [10.5, 10]})"), "sprites[0].size[0]: expected a whole number"},
+      {sprite(R"({"path": "a", "size": [10]})"), "sprites[0].size: expected [width, height]"},
+      {sprite(R"({"path": "a", "size": [1, 1], "shapes": [{"color": "red"}]})"),
+       "sprites[0].shapes[0]: expected exactly one of"},
+      {sprite(R"({"path": "a", "size": [1, 1], "shapes": [{"circle": [0, 0], "label": "x", "color": "red"}]})"),
+       "sprites[0].shapes[0]: expected exactly one of"},
+      {sprite(R"({"path": "a", "size": [1, 1], "shapes": [{"circle": [0, 0], "color": "red"}]})"),
+       "sprites[0].shapes[0]: 'radius' is missing"},
+      {sprite(R"({"path": "a", "size": [1, 1], "shapes": [{"circle": [0, 0], "radius": 1, "color": "#12"}]})"),
+       "sprites[0].shapes[0].color: '#12' is not"},
+      {sprite(R"({"path": "a", "size": [1, 1], "shapes": [{"circle": [0, 0], "radius": 1}]})"),
+       "sprites[0].shapes[0]: 'color' is missing"},
+      {sprite(R"({"path": "a", "size": [1, 1], "shapes": [{"rounded_rect": [0, 0, 0, 5], "color": "red"}]})"),
+       "sprites[0].shapes[0].rounded_rect: expected a positive width and height"},
+      {sprite(R"({"path": "a", "size": [1, 1], "shapes": [{"rounded_rect": [0, 0, 5, 5], "radius": -1, "color": "red"}]})"),
+       "sprites[0].shapes[0].radius: expected a number from 0"},
+      {sprite(R"({"path": "a", "size": [1, 1], "shapes": [{"label": "", "at": [0, 0], "font_size": 9, "color": "red"}]})"),
+       "sprites[0].shapes[0].label: expected a non-empty string"},
+      {sprite(R"({"path": "a", "size": [1, 1], "shapes": [{"label": "x", "at": [0, 0], "font_size": 0, "color": "red"}]})"),
+       "sprites[0].shapes[0].font_size: expected a whole number"},
+      {sprite(R"({"path": "a", "size": [1, 1], "shapes": [{"label": "x", "at": [0, 0], "font_size": 9, "colour": "red"}]})"),
+       "sprites[0].shapes[0]: unknown member 'colour'"},
+      {tone(R"({"path": "a", "seconds": 0, "frequencies": [440], "volume": 1})"), "tones[0].seconds: expected a length above 0"},
+      {tone(R"({"path": "a", "seconds": 1, "frequencies": [], "volume": 1})"), "tones[0].frequencies: expected a non-empty array"},
+      {tone(R"({"path": "a", "seconds": 1, "frequencies": [5], "volume": 1})"), "tones[0].frequencies[0]: expected a number from 20"},
+      {tone(R"({"path": "a", "seconds": 1, "frequencies": [440], "volume": 1.5})"), "tones[0].volume: expected a number from 0 to 1"},
+      {tone(R"({"path": "a", "seconds": 1, "frequencies": [440], "volume": 1, "loop": 1})"), "tones[0].loop: expected true or false"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(parse_description(c.json, &error)) << c.json;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << c.json << "\n  gave: " << error;
+  }
+}
+
+TEST(PlaceholderArtCanvas, ShapesHaveSolidInsidesSmoothEdgesAndTransparentOutsides) {
+  Canvas canvas(100, 60);
+  canvas.fill(RoundedRect{0, 0, 100, 60, 20}, engine::Color{1, 0, 0, 1});
+  const engine::CpuImage& rect = canvas.image();
+  EXPECT_EQ(alpha_at(rect, 0, 0), 0) << "a rounded corner is cut away";
+  EXPECT_EQ(alpha_at(rect, 99, 59), 0);
+  EXPECT_EQ(alpha_at(rect, 50, 0), 255) << "the straight edge is filled to the border";
+  EXPECT_EQ(alpha_at(rect, 0, 30), 255);
+  EXPECT_EQ(rect.pixel(50, 30), (engine::Color32{255, 0, 0, 255}));
+  // On the corner's arc the pixels are partly covered.
+  const int arc = alpha_at(rect, 5, 6);
+  EXPECT_GT(arc, 0);
+  EXPECT_LT(arc, 255);
+
+  Canvas round(41, 41);
+  round.fill(Circle{20.5f, 20.5f, 20.5f}, engine::Color{0, 0, 1, 1});
+  EXPECT_EQ(round.image().pixel(20, 20), (engine::Color32{0, 0, 255, 255}));
+  EXPECT_EQ(alpha_at(round.image(), 0, 0), 0);
+  EXPECT_EQ(alpha_at(round.image(), 40, 40), 0);
+  EXPECT_EQ(alpha_at(round.image(), 20, 0), 255);
+
+  // Half-transparent white over opaque blue: opaque, halfway to white.
+  round.fill(Circle{20.5f, 20.5f, 5}, engine::Color{1, 1, 1, 0.5f});
+  const engine::Color32 mixed = round.image().pixel(20, 20);
+  EXPECT_EQ(mixed.a, 255);
+  EXPECT_NEAR(mixed.r, 128, 1);
+  EXPECT_EQ(mixed.b, 255);
+}
+
+TEST(PlaceholderArtLabel, LabelsHaveInkCentredOnTheirPointAndShrinkToFit) {
+  const LabelPainter labels(shipped_font());
+  struct Case {
+    const char* text;
+    float max_width;
+  };
+  for (const Case c : {Case{"Little Kitchen", 0}, Case{"блинчики", 0}, Case{"CookingScene", 150}}) {
+    SCOPED_TRACE(c.text);
+    const SpriteDescription sprite{"a", 400, 100, {Shape{Label{c.text, 200, 50, 40, c.max_width}, engine::Color::white()}}};
+    const auto image = render_sprite(sprite, labels);
+    ASSERT_TRUE(image);
+    const auto box = ink_box(*image);
+    ASSERT_GE(box[0], 0) << "no ink";
+    EXPECT_NEAR((box[0] + box[2]) / 2.0, 200.0, 4.0);
+    EXPECT_NEAR((box[1] + box[3]) / 2.0, 50.0, 8.0);
+    EXPECT_GT(box[2] - box[0], 60);
+    if (c.max_width > 0) {
+      EXPECT_LE(box[2] - box[0], c.max_width);
+    }
+  }
+  // Cyrillic letters are the font's own glyphs, not its missing-glyph box.
+  const auto drawn = [&](const char* text) {
+    return render_sprite({"a", 200, 60, {Shape{Label{text, 100, 30, 40, 0}, engine::Color::white()}}}, labels);
+  };
+  EXPECT_NE(drawn("яйцо"), drawn("\u0378\u0378\u0378\u0378"));
+}
+
+// A seamless loop: played back to back, the step from the last frame to the
+// first is no bigger than any step inside the clip.
+TEST(PlaceholderArtTone, LoopsJoinTheirEndToTheirStartAndOneShotsEndSilent) {
+  const ToneDescription loop{"Sounds/Loop 14 song", 4.0, {261.63, 263, 329.63, 392, 523.25}, 0.3f, true};
+  const auto clip = make_tone(loop);
+  ASSERT_TRUE(clip);
+  EXPECT_EQ(clip->name(), "Loop 14 song");
+  EXPECT_EQ(clip->samples(), 4 * kToneRate);
+  clip->preload();
+  const auto& samples = clip->pcm()->samples;
+  int largest_step = 0;
+  for (std::size_t i = 1; i < samples.size(); ++i) largest_step = std::max(largest_step, std::abs(samples[i] - samples[i - 1]));
+  EXPECT_GT(largest_step, 0);
+  EXPECT_LE(std::abs(samples.front() - samples.back()), largest_step);
+  EXPECT_LE(std::abs(samples.front()), 1) << "the frame after the last is the first again";
+  EXPECT_GT(*std::max_element(samples.begin(), samples.end()), 0.2 * 32767);
+
+  const ToneDescription blip{"ikonka", 0.15, {880, 1320}, 0.6f, false};
+  const auto short_clip = make_tone(blip);
+  ASSERT_TRUE(short_clip);
+  EXPECT_NEAR(short_clip->length(), 0.15, 1.0 / kToneRate);
+  short_clip->preload();
+  const auto& blip_samples = short_clip->pcm()->samples;
+  EXPECT_EQ(blip_samples.front(), 0);
+  EXPECT_EQ(blip_samples.back(), 0);
+  EXPECT_GT(*std::max_element(blip_samples.begin(), blip_samples.end()), 0.2 * 32767);
+}
+
+// The committed descriptions, generated into a folder of our own, are found
+// by the engine's resources as if they were in the asset folder.
+TEST(PlaceholderArtResources, GeneratedSpritesAndSoundsLoadThroughTheGeneratedRoot) {
+  test_support::TempFolder generated;
+  const LabelPainter labels(shipped_font());
+  const std::filesystem::path descriptions = std::filesystem::path(GAME_ASSET_ROOT) / "Placeholders";
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(descriptions)) {
+    if (!entry.is_regular_file()) continue;
+    SCOPED_TRACE(entry.path().string());
+    std::string error;
+    const auto description = parse_description(*engine::fs::read_text(entry.path().string()), &error);
+    ASSERT_TRUE(description) << error;
+    ASSERT_TRUE(write_description(*description, generated.path(), labels));
+  }
+  engine::EngineConfig config;
+  config.asset_root = GAME_ASSET_ROOT;
+  config.generated_asset_root = generated.path();
+  engine::Engine engine(config);
+  const auto sprite = engine.resources().load<engine::SpriteAsset>("Sprites/Shell/Book/торт");
+  ASSERT_TRUE(sprite);
+  EXPECT_EQ(sprite->name(), "торт");
+  EXPECT_EQ(sprite->data().image->width, 512);
+  EXPECT_EQ(sprite->data().pixels_per_unit, 100.0f);
+  EXPECT_TRUE(engine.resources().load<engine::SpriteAsset>("Sprites/Shell/Dishes/CookingScene"));
+  const auto song = engine.resources().load<engine::AudioClip>("Sounds/NonLanguage/Loop 14 song");
+  ASSERT_TRUE(song);
+  EXPECT_NEAR(song->length(), 4.0, 1e-3);
+
+  config.generated_asset_root.clear();
+  engine::Engine without(config);
+  EXPECT_FALSE(without.resources().load<engine::SpriteAsset>("Sprites/Shell/Book/торт"));
+}
+
+}  // namespace
+}  // namespace placeholder_art

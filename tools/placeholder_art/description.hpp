@@ -1,0 +1,69 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/math/color.hpp"
+
+// Placeholder art described in a small JSON file: sprites drawn from shapes and
+// tones synthesised from sine waves. The format is documented in docs/assets.md.
+namespace placeholder_art {
+
+// Pixel coordinates are measured from the sprite's top-left corner, y down.
+struct RoundedRect {
+  float x = 0.0f;
+  float y = 0.0f;
+  float width = 0.0f;
+  float height = 0.0f;
+  float radius = 0.0f;  // corner radius; beyond half the shorter side it is that half
+};
+
+struct Circle {
+  float x = 0.0f;  // centre
+  float y = 0.0f;
+  float radius = 0.0f;
+};
+
+// One line of UTF-8 text centred on (x, y).
+struct Label {
+  std::string text;
+  float x = 0.0f;
+  float y = 0.0f;
+  int font_size = 0;      // em height in pixels
+  float max_width = 0.0f;  // > 0: the font size shrinks until the line fits
+};
+
+struct Shape {
+  std::variant<RoundedRect, Circle, Label> form;
+  engine::Color color;
+};
+
+struct SpriteDescription {
+  std::string path;  // resource path below Resources/, without suffix
+  int width = 0;
+  int height = 0;
+  std::vector<Shape> shapes;  // painted in order, later ones over earlier ones
+};
+
+struct ToneDescription {
+  std::string path;
+  double seconds = 0.0;
+  std::vector<double> frequencies;  // mixed at equal levels
+  float volume = 0.0f;
+  // A loop joins its end to its start; a one-shot fades in and out.
+  bool loop = false;
+};
+
+struct Description {
+  std::vector<SpriteDescription> sprites;
+  std::vector<ToneDescription> tones;
+};
+
+// Nothing, with the reason (naming the entry and the member), when the text is
+// not a valid description.
+std::optional<Description> parse_description(std::string_view json, std::string* error);
+
+}  // namespace placeholder_art
