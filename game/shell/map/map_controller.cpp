@@ -64,7 +64,8 @@ engine::Coroutine MapController::Opening() {
   co_yield engine::wait_seconds(kBeforeSecondHouse);
   if (gmHouseBtn) ShowMainBtn(*gmHouseBtn);
   co_yield engine::wait_seconds(kAfterSecondHouse);
-  co_yield engine::routine(ShowButtons(recipesBtnGM, kButtonShowTime, kButtonWait));
+  const engine::Yield second_row = engine::routine(ShowButtons(recipesBtnGM, kButtonShowTime, kButtonWait));
+  co_yield second_row;
   if (OnStart.listener_count() > 0 || !OnStart.persistent_calls().empty()) OnStart.invoke();
 }
 
