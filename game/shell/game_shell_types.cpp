@@ -1,7 +1,97 @@
 #include "game/shell/game_shell_types.hpp"
 
+#include <string>
+
+#include "engine/core/method_registry.hpp"
+#include "engine/core/registration.hpp"
+#include "engine/data/describe.hpp"
+#include "game/shell/map/dish_on_click_controller.hpp"
+#include "game/shell/map/map_controller.hpp"
+#include "game/shell/map/scene_start_manager.hpp"
+#include "game/shell/menu/book_page_controller.hpp"
+#include "game/shell/menu/cook_book_show_handler.hpp"
+#include "game/shell/menu/main_menu_controller.hpp"
+#include "game/shell/menu/menu_script.hpp"
+#include "game/shell/scenes/go_to_scene_button.hpp"
+#include "game/shell/scenes/switch_back_to_scene.hpp"
+#include "service/core/ui/pointer_click_base.hpp"
+
 namespace KWO {
 
-void RegisterGameShellTypes() {}
+namespace {
+
+constexpr const char* kModule = "game_shell";
+
+template <class T, class... Bases>
+const engine::TypeInfo& Component(const char* short_name, const char* full_name) {
+  return engine::register_component<T, Bases...>({.short_name = short_name, .full_name = full_name, .module = kModule});
+}
+
+// A method without arguments callable from authored event bindings.
+template <class T>
+void Method(const engine::TypeInfo& type, std::string name, void (T::*method)()) {
+  engine::MethodRegistry::instance().add(type, std::move(name), engine::MethodArgKind::None,
+                                         [method](engine::Component& component, const engine::MethodArg&) {
+                                           (static_cast<T&>(component).*method)();
+                                         });
+}
+
+void RegisterSceneKit() {
+  using SceneManagement::GoToSceneButton;
+  using SceneManagement::SwitchBackToScene;
+  Component<GoToSceneButton, PointerClickBase>("GoToSceneButton", "KWO.SceneManagement.GoToSceneButton");
+  engine::describe<GoToSceneButton>()
+      .field("safeTarget", &GoToSceneButton::safeTarget)
+      .field("resetGameMode", &GoToSceneButton::resetGameMode)
+      .field("target", &GoToSceneButton::target);
+  const auto& back = Component<SwitchBackToScene>("SwitchBackToScene", "KWO.SceneManagement.SwitchBackToScene");
+  engine::describe<SwitchBackToScene>()
+      .field("sceneName", &SwitchBackToScene::sceneName)
+      .field("target_scene", &SwitchBackToScene::target_scene);
+  Method(back, "Action", &SwitchBackToScene::Action);
+}
+
+void RegisterMap() {
+  Component<DishOnClickController>("DishOnClickController", "KWO.DishOnClickController");
+  engine::describe<DishOnClickController>().field("_clickScene", &DishOnClickController::_clickScene);
+  Component<MapController>("MapController", "KWO.MapController");
+  engine::describe<MapController>()
+      .field("OnStart", &MapController::OnStart)
+      .field("gubboHouseBtn", &MapController::gubboHouseBtn)
+      .field("gmHouseBtn", &MapController::gmHouseBtn)
+      .field("recipesBtnGubbo", &MapController::recipesBtnGubbo)
+      .field("recipesBtnGM", &MapController::recipesBtnGM);
+  const auto& manager = Component<SceneStartManager>("SceneStartManager", "KWO.SceneStartManager");
+  engine::describe<SceneStartManager>()
+      .field("scenesList", &SceneStartManager::scenesList)
+      .field("mapController", &SceneStartManager::mapController)
+      .field("scale", &SceneStartManager::scale)
+      .field("timeBetweenPulsing", &SceneStartManager::timeBetweenPulsing)
+      .field("timerAutoClick", &SceneStartManager::timerAutoClick);
+  Method(manager, "StartPulsing", &SceneStartManager::StartPulsing);
+}
+
+void RegisterMenuAndBook() {
+  Component<MainMenuController>("MainMenuController", "KWO.MainMenuController");
+  engine::describe<MainMenuController>().field("BackMusic", &MainMenuController::BackMusic);
+  Component<MenuScript>("MenuScript", "KWO.MenuScript");
+  const auto& page = Component<BookPageController>("BookPageController", "KWO.BookPageController");
+  engine::describe<BookPageController>().field("checkingImage", &BookPageController::checkingImage);
+  Method(page, "SceneNext", &BookPageController::SceneNext);
+  const auto& book = Component<CookBookShowHandler>("CookBookShowHandler", "KWO.CookBookShowHandler");
+  engine::describe<CookBookShowHandler>()
+      .field("_bookOnTable", &CookBookShowHandler::_bookOnTable)
+      .field("_bookOpenUI", &CookBookShowHandler::_bookOpenUI);
+  Method(book, "OpenBook", &CookBookShowHandler::OpenBook);
+  Method(book, "HideBook", &CookBookShowHandler::HideBook);
+}
+
+}  // namespace
+
+void RegisterGameShellTypes() {
+  RegisterSceneKit();
+  RegisterMap();
+  RegisterMenuAndBook();
+}
 
 }  // namespace KWO

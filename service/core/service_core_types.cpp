@@ -2,6 +2,7 @@
 
 #include "engine/core/registration.hpp"
 #include "service/core/container/application_event_agent.hpp"
+#include "service/core/input/key_listener.hpp"
 #include "service/core/localization/localization_resources.hpp"
 #include "service/core/scenes/loading_ui.hpp"
 #include "service/core/scenes/scene_loader_base.hpp"
@@ -13,6 +14,7 @@
 #include "service/core/startup/startup_hooks.hpp"
 #include "service/core/timing/coroutine_handler.hpp"
 #include "service/core/timing/next_frame_call.hpp"
+#include "service/core/ui/pointer_click_base.hpp"
 #include "service/core/views/ordered_scene_object.hpp"
 
 namespace KWO {
@@ -42,6 +44,9 @@ void RegisterComponents() {
       {.short_name = "LoadingProgressRect", .full_name = "KWO.LoadingProgressRect", .module = kModule});
   engine::register_component<OrderedSceneObject>(
       {.short_name = "OrderedSceneObject", .full_name = "KWO.OrderedSceneObject", .module = kModule});
+  engine::register_component<KeyListener>({.short_name = "KeyListener", .full_name = "KWO.KeyListener", .module = kModule});
+  engine::register_component<PointerClickBase>(
+      {.short_name = "PointerClickBase", .full_name = "KWO.PointerClickBase", .module = kModule});
 }
 
 }  // namespace

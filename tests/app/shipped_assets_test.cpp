@@ -8,19 +8,31 @@
 #include "engine/resources/asset_kinds.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/scenes/scene_manager.hpp"
+#include "service/core/localization/localization_manager.hpp"
+#include "service/core/localization/localization_resources.hpp"
+#include "service/core/startup/startup_hooks.hpp"
+#include "support/temp_folder.hpp"
 
 namespace engine {
 namespace {
 
 // Authored data stays valid as it grows: every file under assets/ is of a
 // known kind and loads without a message, and every scene of the build list
-// loads.
+// loads. The scenes' game code finds the service layer it runs on (without
+// the start-up hooks, so the boot scene stays until the test moves on).
 TEST(ShippedAssetsTest, EveryFileAndSceneLoadsWithoutMessages) {
   EngineConfig config;
   config.asset_root = GAME_ASSET_ROOT;
   config.load_build_list = true;
+  const test_support::TempFolder data;
+  config.persistent_data_path = data.path();
   LogCapture capture;
   Engine engine(config);
+  const KWO::StartupHookTable no_hooks;
+  KWO::InstallServiceCore(engine, no_hooks);
+  KWO::LocalizationManager::Initialize(std::make_unique<KWO::LocalizationResources>(),
+                                       KWO::Languages::Language::English);
+  capture.clear();  // the service layer's own start-up notes
   const std::filesystem::path root(GAME_ASSET_ROOT);
   for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
     if (!entry.is_regular_file()) continue;

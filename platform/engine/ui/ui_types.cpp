@@ -1,5 +1,6 @@
 #include "engine/ui/ui_types.hpp"
 
+#include "engine/core/method_registry.hpp"
 #include "engine/core/registration.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/data/describe.hpp"
@@ -22,6 +23,7 @@
 #include "engine/ui/toggle.hpp"
 #include "engine/ui/ui_mask.hpp"
 #include "engine/render/render_enum_tables.hpp"
+#include "engine/render/sprite_codec.hpp"
 #include "engine/text/enum_table.hpp"
 
 namespace engine::ui {
@@ -91,6 +93,8 @@ void register_ui_types() {
   register_component<Selectable>(named("Selectable", "Engine.UI.Selectable"));
   register_component<Image, Graphic>(named("Image", "Engine.UI.Image"));
   describe<Image>()
+      .property<std::shared_ptr<Sprite>>("m_Sprite", [](const Image& i) { return i.sprite(); },
+                                         [](Image& i, std::shared_ptr<Sprite> v) { i.set_sprite(std::move(v)); })
       .field("m_Type", &Image::type_)
       .field("m_FillMethod", &Image::fill_method_)
       .field("m_FillOrigin", &Image::fill_origin_)
@@ -157,7 +161,12 @@ void register_ui_types() {
   describe<Outline>().field("m_EffectColor", &Outline::effect_color).field("m_EffectDistance", &Outline::effect_distance);
   register_component<HorizontalLayout>(named("HorizontalLayoutGroup", "Engine.UI.HorizontalLayoutGroup"));
   register_component<VerticalLayout>(named("VerticalLayoutGroup", "Engine.UI.VerticalLayoutGroup"));
-  register_component<PageView>(named("PageView", "Engine.UI.PageView"));
+  const TypeInfo& page_view = register_component<PageView>(named("PageView", "Engine.UI.PageView"));
+  // Buttons turn the book through authored event bindings.
+  MethodRegistry::instance().add(page_view, "next", MethodArgKind::None,
+                                 [](Component& c, const MethodArg&) { static_cast<PageView&>(c).next(); });
+  MethodRegistry::instance().add(page_view, "previous", MethodArgKind::None,
+                                 [](Component& c, const MethodArg&) { static_cast<PageView&>(c).previous(); });
   describe<PageView>()
       .field("pages_per_view", &PageView::pages_per_view)
       .field("swipe_threshold", &PageView::swipe_threshold)

@@ -41,8 +41,13 @@ TransitionPtr SceneLoaderBase::SwitchToScene(const std::string& target_scene, fl
   return ApplyTransition(std::make_shared<TransitionHandlerMain>(target_scene, fade_duration));
 }
 
+TransitionPtr SceneLoaderBase::SwitchToScene(const std::string& target_scene, float fade_duration,
+                                             engine::LoadSceneMode) {
+  return SwitchToScene(target_scene, fade_duration);
+}
+
 TransitionPtr SceneLoaderBase::SwitchToScene(const std::string& target_scene, TransitionMethod transition_type,
-                                             float fade_duration) {
+                                             float fade_duration, engine::LoadSceneMode) {
   if (transition_type == TransitionMethod::Default) transition_type = KWOSettings::settings().transition_method;
   if (transition_type == TransitionMethod::None) fade_duration = 0;
   return SwitchToScene(target_scene, fade_duration);

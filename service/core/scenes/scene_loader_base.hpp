@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/routine.hpp"
+#include "engine/scenes/load_scene_mode.hpp"
 #include "engine/math/color.hpp"
 #include "service/core/events/callback.hpp"
 #include "service/core/events/safe_event.hpp"
@@ -49,8 +50,12 @@ class SceneLoaderBase {
 
   // Switching; each returns the transition running after the call.
   static TransitionPtr SwitchToScene(const std::string& target_scene, float fade_duration = -1);
+  // The load mode is accepted for callers that name it; scenes switch singly.
+  static TransitionPtr SwitchToScene(const std::string& target_scene, float fade_duration,
+                                     engine::LoadSceneMode scene_load_mode);
   static TransitionPtr SwitchToScene(const std::string& target_scene, TransitionMethod transition_type,
-                                     float fade_duration);
+                                     float fade_duration,
+                                     engine::LoadSceneMode scene_load_mode = engine::LoadSceneMode::Single);
   static TransitionPtr SwitchViaEmpty(const std::string& target_scene);
   static TransitionPtr SimulateTransition(Action on_screen_obscured, Action show_ads, float override_duration = -1);
   static TransitionPtr SimulateTransition(const std::string& name, Action on_screen_obscured,

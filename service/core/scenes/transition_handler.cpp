@@ -226,9 +226,14 @@ engine::Coroutine TransitionHandler::LoadTarget(std::shared_ptr<TransitionHandle
   if (!t->operation) co_return;
   t->operation->set_allow_scene_activation(t->allow_done_transition);
   if (engine::Yield wait; t->RemainingAnimation(start, wait)) co_yield wait;
-  co_yield engine::routine(PublishUntilDone(t->operation, [offset, scale](float p) { return offset + p * scale; }));
+  // Named waits: the compiler mishandles lambda temporaries inside co_yield.
+  const engine::Yield published =
+      engine::routine(PublishUntilDone(t->operation, [offset, scale](float p) { return offset + p * scale; }));
+  co_yield published;
   SceneLoaderBase::ChangeLoadProgress(1);
-  co_yield engine::wait_while([t] { return !t->allow_done_transition || !SceneLoaderBase::IsSceneActive(t->target_scene); });
+  const engine::Yield until_active =
+      engine::wait_while([t] { return !t->allow_done_transition || !SceneLoaderBase::IsSceneActive(t->target_scene); });
+  co_yield until_active;
   t->Complete();
 }
 

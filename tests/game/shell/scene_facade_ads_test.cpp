@@ -1,0 +1,78 @@
+#include <optional>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "game/shell/scenes/scene_loader.hpp"
+#include "service/core/ads/ads_interop.hpp"
+#include "service/core/ads/ads_manager.hpp"
+#include "shell_fixture.hpp"
+
+namespace KWO::testing {
+namespace {
+
+class SimulatedTransitionTest : public ShellTest {
+ protected:
+  // Runs a simulated transition; counts the interstitial-end events heard and
+  // returns the frames from the screen being obscured to its callback.
+  int RunSimulated(bool show_ads) {
+    AdsInterop::OnFullscreenAdVisibilityChanged() += WithToken<void(bool)>(this, [this](bool) { ++ad_ends_; });
+    SceneLoaderBase::SubscribeScreenObscured(WithToken<void()>(this, [this] { obscured_at_ = engine_.time().frame_count(); }));
+    bool called = false;
+    SceneLoader::SimulateTransition(WithToken<void()>(&called, [&called] { called = true; }), show_ads, 0.2F);
+    for (int i = 0; i < 100 && SceneLoaderBase::IsLoadingLevel(); ++i) Step();
+    EXPECT_TRUE(called);
+    EXPECT_EQ(Active(), "InitScene");
+    return ad_ends_;
+  }
+  int ad_ends_ = 0;
+  int obscured_at_ = -1;
+};
+
+TEST_F(SimulatedTransitionTest, WithoutAdsNoInterstitialIsAskedFor) { EXPECT_EQ(RunSimulated(false), 0); }
+
+TEST_F(SimulatedTransitionTest, WithAdsTheInterstitialIsRefusedAndEndsOnTheNextFrame) {
+  int ended_at = -1;
+  AdsInterop::OnFullscreenAdVisibilityChanged() +=
+      WithToken<void(bool)>(&ended_at, [&](bool visible) {
+        EXPECT_FALSE(visible);
+        ended_at = engine_.time().frame_count();
+      });
+  EXPECT_EQ(RunSimulated(true), 1);
+  EXPECT_EQ(ended_at, obscured_at_ + 1);
+}
+
+struct BannerCase {
+  const char* name;
+  std::optional<bool> visible;
+  AdPosition position;
+  std::vector<BannerRequest> expected;
+};
+
+class BannerOverrideTest : public ShellTest, public ::testing::WithParamInterface<BannerCase> {};
+
+TEST_P(BannerOverrideTest, PositionFirstThenVisibilityOnlyWhenGiven) {
+  const BannerCase& c = GetParam();
+  SceneLoader::OverrideBannerSettings(c.visible, c.position);
+  EXPECT_EQ(AdsManager::BannerRequests(), c.expected);
+}
+
+using Kind = BannerRequest::Kind;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BannerOverrideTest,
+    ::testing::Values(BannerCase{"Defaults", std::nullopt, AdPosition::Undefined,
+                                 {{Kind::SetPosition, AdPosition::Undefined}}},
+                      BannerCase{"Show", true, AdPosition::TopCenter,
+                                 {{Kind::SetPosition, AdPosition::TopCenter}, {Kind::Show}}},
+                      BannerCase{"Hide", false, AdPosition::Undefined,
+                                 {{Kind::SetPosition, AdPosition::Undefined}, {Kind::Hide}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ShellTest, OverrideBannerSettingsWithAllDefaultsOnlySetsAnUndefinedPosition) {
+  SceneLoader::OverrideBannerSettings();
+  EXPECT_THAT(AdsManager::BannerRequests(),
+              ::testing::ElementsAre(BannerRequest{Kind::SetPosition, AdPosition::Undefined}));
+}
+
+}  // namespace
+}  // namespace KWO::testing
