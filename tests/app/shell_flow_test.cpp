@@ -50,7 +50,7 @@ class ShellFlowTest : public ::testing::Test {
   }
   void Step(int frames = 1) { engine_.step_frames(frames, kDt); }
   std::shared_ptr<KWO::Audio::AudioStream> Music() {
-    return KWO::Audio::AudioControllerBase::GetGroup(kMusicGroup).FindPlaying("Loop 14 song");
+    return KWO::Audio::AudioControllerBase::GetGroup(kMusicGroup).FindPlaying("Loop 14 song", false);
   }
   engine::Vector2 ScreenOf(const std::string& path) {
     const engine::SceneObject* object = engine_.find(path);

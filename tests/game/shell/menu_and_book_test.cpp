@@ -91,14 +91,14 @@ TEST_F(ShellTest, MainMenuMusicPlaysInTheMusicGroupWithoutRestarting) {
   Load("MainMenu");
   Step();
   auto& music = Audio::AudioControllerBase::GetGroup(2);
-  const auto playing = music.FindPlaying("Loop 14 song");
+  const auto playing = music.FindPlaying("Loop 14 song", false);
   ASSERT_NE(playing, nullptr);
   EXPECT_TRUE(playing->source()->loop());
   EXPECT_FLOAT_EQ(playing->source()->volume(), 0.4F * music.VolumeMultiplierForStreams());
   Load("Map");
   Load("MainMenu");
   Step();
-  EXPECT_EQ(music.FindPlaying("Loop 14 song"), playing);
+  EXPECT_EQ(music.FindPlaying("Loop 14 song", false), playing);
   int streams = 0;
   for (const auto& stream : music.Elements()) streams += stream->IsPlayingClip("Loop 14 song") ? 1 : 0;
   EXPECT_EQ(streams, 1);
