@@ -128,6 +128,9 @@ class Engine {
   // Early slot of step 5: subscribers in subscription order, before the Start pass.
   Event<>& early_slot() { return early_slot_; }
   Lifecycle& lifecycle() { return lifecycle_; }
+  // True while the scene manager fills a scene: its objects wait for the
+  // manager's one batch of callbacks.
+  bool activation_held() const { return activation_held_; }
 
   // Scene loading, the resources folder and the preference store.
   SceneManager& scenes() { return *scenes_; }

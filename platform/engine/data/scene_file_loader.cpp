@@ -39,7 +39,9 @@ bool populate_scene(const nlohmann::json& document, const std::string& file_labe
   }
   context.resolve_references();
   for (SceneObject* root : built) engine.place_detached(*root, scene, nullptr);
-  engine.lifecycle().activate(built);
+  // Under the scene manager the callbacks wait for its batch, which runs with
+  // activation released, so objects made by those callbacks wake at once.
+  if (!engine.activation_held()) engine.lifecycle().activate(built);
   return true;
 }
 

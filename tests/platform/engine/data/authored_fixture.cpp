@@ -49,6 +49,7 @@ void register_all() {
   register_component<SubProbe, Probe>(named("SubProbe"));
   register_component<Jar>(named("Jar"));
   register_component<Gate>(named("Gate"));
+  register_component<Spawner>(named("Spawner"));
   describe<Link>().field("label", &Link::label).field("object", &Link::object).field("probe", &Link::probe);
   describe<Probe>()
       .field("flag", &Probe::flag_)

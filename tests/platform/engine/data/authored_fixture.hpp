@@ -92,6 +92,17 @@ class Gate : public Script {
   void on_enable() override { calls().push_back(std::string("gate saw ready=") + (Jar::ready() ? "true" : "false")); }
 };
 
+// Makes a persistent root object "Spawned" holding a Probe in its enable
+// callback, as services do that create their holder on first use.
+class Spawner : public Script {
+ public:
+  void on_enable() override {
+    SceneObject& spawned = object().engine().create_object("Spawned");
+    object().engine().dont_destroy_on_load(spawned);
+    spawned.add_component<Probe>();
+  }
+};
+
 // Registers the fixture types, fields and methods once per process.
 void register_authored_fixture();
 

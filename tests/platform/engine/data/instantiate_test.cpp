@@ -147,3 +147,25 @@ TEST_F(InstantiateTest, CodeTemplatesAreBuiltOnceAndUsedLikeFiles) {
 
 }  // namespace
 }  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+// An object made by a callback of the boot scene's file (and moved out of the
+// scene at once) still gets its own callbacks.
+TEST(SceneFileActivationTest, ObjectsMadeByCallbacksOfALoadingSceneWake) {
+  register_authored_fixture();
+  calls().clear();
+  EngineConfig config;
+  config.asset_root = std::string(GAME_TEST_DATA_DIR) + "/spawning";
+  config.load_build_list = true;
+  Engine engine(config);
+  engine.step();
+  SceneObject* spawned = engine.find("Spawned");
+  ASSERT_NE(spawned, nullptr);
+  EXPECT_TRUE(spawned->active_in_hierarchy());
+  EXPECT_EQ(calls(), (std::vector<std::string>{"Spawned.awake"}));
+}
+
+}  // namespace
+}  // namespace engine::testing
