@@ -76,7 +76,8 @@ TEST_F(ShellFlowTest, MenuToMapToADishAndBackKeepsTheMusicPlaying) {
                   0.4F * KWO::Audio::AudioControllerBase::GetGroup(kMusicGroup).VolumeMultiplierForStreams());
   EXPECT_TRUE(music->source()->loop());
 
-  Step(30);  // a child taps once the menu has settled
+  // The fade still covers the menu (and takes taps) while it clears after the load.
+  ASSERT_TRUE(engine_.step_until([&] { return engine_.find("FadeScreen(Clone)") == nullptr; }, 120));
   const engine::Vector2 play = ScreenOf("MenuCanvas/Play");  // an overlay canvas lives in screen pixels
   input_.tap(play);
   Step();
