@@ -28,6 +28,12 @@ enum class AdPosition {
   Undefined = 9,
 };
 
+ENGINE_ENUM_TABLE(AdPosition, {AdPosition::TopCenter, "TopCenter"}, {AdPosition::TopLeft, "TopLeft"},
+                  {AdPosition::TopRight, "TopRight"}, {AdPosition::BottomCenter, "BottomCenter"},
+                  {AdPosition::BottomLeft, "BottomLeft"}, {AdPosition::BottomRight, "BottomRight"},
+                  {AdPosition::MiddleCenter, "MiddleCenter"}, {AdPosition::MiddleLeft, "MiddleLeft"},
+                  {AdPosition::MiddleRight, "MiddleRight"}, {AdPosition::Undefined, "Undefined"})
+
 enum class Consent { Accepted, Denied, Undefined };
 
 // Banner sizes in dp; None is 0 x 0, Standard 320 x 50.

@@ -17,20 +17,13 @@
 #include "service/core/scenes/scene_loader_base.hpp"
 #include "service/core/startup/startup_hooks.hpp"
 #include "support/temp_folder.hpp"
+#include "support/code_scenes.hpp"
 
 namespace KWO::testing {
 
 inline constexpr double kDt = 0.1;
 
-// Fixture scenes built in code by name; the others load empty.
-class CodeScenes final : public engine::SceneContentLoader {
- public:
-  std::map<std::string, std::function<void(engine::Engine&)>> builders;
-  bool populate(engine::Engine& engine, const engine::Scene& scene, const std::string&) override {
-    if (const auto it = builders.find(scene.name()); it != builders.end()) it->second(engine);
-    return true;
-  }
-};
+using CodeScenes = test_support::CodeScenes;
 
 inline engine::EngineConfig ShellConfig(const std::string& data_folder) {
   engine::EngineConfig config;

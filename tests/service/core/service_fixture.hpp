@@ -13,6 +13,7 @@
 #include "engine/scenes/scene_manager.hpp"
 #include "service/core/container/agent_object.hpp"
 #include "support/temp_folder.hpp"
+#include "support/code_scenes.hpp"
 
 namespace KWO::testing {
 
@@ -21,15 +22,7 @@ class ProbeAgent : public AgentObject<ProbeAgent> {};
 
 void RegisterServiceTestTypes();
 
-// Builds the fixture scenes in code by name.
-class CodeScenes final : public engine::SceneContentLoader {
- public:
-  std::map<std::string, std::function<void(engine::Engine&)>> builders;
-  bool populate(engine::Engine& engine, const engine::Scene& scene, const std::string&) override {
-    if (const auto it = builders.find(scene.name()); it != builders.end()) it->second(engine);
-    return true;
-  }
-};
+using CodeScenes = test_support::CodeScenes;
 
 // The fixture folder tests/data/service/<name> as the asset root.
 // The fixture folder tests/data/service/<name> as the asset root; preferences

@@ -13,18 +13,11 @@
 #include "engine/data/asset.hpp"
 #include "engine/scenes/scene_manager.hpp"
 #include "platform/engine/core/recorder.hpp"
+#include "support/code_scenes.hpp"
 
 namespace engine::testing {
 
-// Builds scenes in code by name, standing in for the scene file reader.
-class CodeSceneContent final : public SceneContentLoader {
- public:
-  std::map<std::string, std::function<void(Engine&)>> builders;
-  bool populate(Engine& engine, const Scene& scene, const std::string&) override {
-    if (const auto it = builders.find(scene.name()); it != builders.end()) it->second(engine);
-    return true;
-  }
-};
+using CodeSceneContent = test_support::CodeScenes;
 
 // One log line per frame step while it runs.
 inline Coroutine ticking(CallLog* log, std::string line) {
