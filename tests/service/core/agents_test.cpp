@@ -10,10 +10,10 @@ namespace {
 TEST_F(ServiceTest, TheSecondAgentComponentRemovesItselfOnly) {
   engine::SceneObject& holder = engine_.create_object("Holder");
   auto& first = holder.add_component<ProbeAgent>();
-  auto& second = holder.add_component<ProbeAgent>();
+  const engine::Ref<ProbeAgent> second = holder.add_component<ProbeAgent>().ref_as<ProbeAgent>();
   EXPECT_EQ(ProbeAgent::Instance().get(), &first);
   Frames(1);
-  EXPECT_TRUE(second.is_destroyed());
+  EXPECT_FALSE(static_cast<bool>(second));
   EXPECT_FALSE(holder.is_destroyed());
   EXPECT_EQ(ProbeAgent::Instance().get(), &first);
 }
@@ -55,10 +55,11 @@ TEST_F(ServiceTest, TheContainerRefusesToBeDestroyed) {
   engine::SceneObject& container = ServiceContainer::gameObject();
   ServiceContainer::Destroy(container);
   engine::SceneObject& other = engine_.create_object("Other");
+  const engine::Ref<engine::SceneObject> other_ref = other.ref();
   ProbeAgent::Destroy(other);
   Frames(1);
   EXPECT_FALSE(container.is_destroyed());
-  EXPECT_TRUE(other.is_destroyed());
+  EXPECT_FALSE(static_cast<bool>(other_ref));
   EXPECT_TRUE(log_.contains(engine::LogLevel::Error, "It is impossible to destroy a service container!"));
 }
 
