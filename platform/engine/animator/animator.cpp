@@ -28,8 +28,8 @@ bool Animator::bind() {
     state.state = static_cast<int>(layer.default_state);
     for (const auto& authored : layer.states) {
       auto& instances = state.behaviours.emplace_back();
-      for (const auto& spec : authored.behaviours) {
-        if (auto behaviour = StateBehaviourRegistry::instance().create(spec)) instances.push_back(std::move(behaviour));
+      for (const auto& described : authored.behaviours) {
+        if (auto behaviour = StateBehaviourRegistry::instance().create(described)) instances.push_back(std::move(behaviour));
       }
     }
     layers_.push_back(std::move(state));

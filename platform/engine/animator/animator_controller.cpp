@@ -136,19 +136,19 @@ class ControllerReader {
   }
 
   static BehaviourSpec read_behaviour(const Json& item, const std::string& where) {
-    BehaviourSpec spec;
-    spec.type = json_read::string_of(item, "type", where);
+    BehaviourSpec described;
+    described.type = json_read::string_of(item, "type", where);
     const auto fields = item.find("fields");
-    if (fields == item.end()) return spec;
+    if (fields == item.end()) return described;
     if (!fields->is_object()) json_read::fail(where, "'fields' is not an object");
     for (const auto& [key, value] : fields->items()) {
-      if (value.is_boolean()) spec.fields.emplace_back(key, value.get<bool>());
-      else if (value.is_number_integer()) spec.fields.emplace_back(key, value.get<int>());
-      else if (value.is_number()) spec.fields.emplace_back(key, value.get<float>());
-      else if (value.is_string()) spec.fields.emplace_back(key, value.get<std::string>());
+      if (value.is_boolean()) described.fields.emplace_back(key, value.get<bool>());
+      else if (value.is_number_integer()) described.fields.emplace_back(key, value.get<int>());
+      else if (value.is_number()) described.fields.emplace_back(key, value.get<float>());
+      else if (value.is_string()) described.fields.emplace_back(key, value.get<std::string>());
       else json_read::fail(where, fmt::format("field '{}' is not a bool, number or string", key));
     }
-    return spec;
+    return described;
   }
 
   AnimatorTransition read_transition(const AnimatorLayer& layer, const Json& item, const std::string& where) {

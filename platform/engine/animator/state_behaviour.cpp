@@ -13,13 +13,13 @@ StateBehaviourRegistry& StateBehaviourRegistry::instance() {
 
 void StateBehaviourRegistry::add(std::string name, Factory factory) { factories_[std::move(name)] = std::move(factory); }
 
-std::unique_ptr<StateBehaviour> StateBehaviourRegistry::create(const BehaviourSpec& spec) const {
-  const auto found = factories_.find(spec.type);
+std::unique_ptr<StateBehaviour> StateBehaviourRegistry::create(const BehaviourSpec& described) const {
+  const auto found = factories_.find(described.type);
   if (found == factories_.end()) {
-    log_warning(fmt::format("State behaviour '{}' is not registered", spec.type));
+    log_warning(fmt::format("State behaviour '{}' is not registered", described.type));
     return nullptr;
   }
-  return found->second(spec.fields);
+  return found->second(described.fields);
 }
 
 }  // namespace engine

@@ -35,7 +35,7 @@ class StateBehaviourRegistry {
   // A later factory of the same name replaces the earlier one.
   void add(std::string name, Factory factory);
   // Null (and a warning) when the type is not registered.
-  std::unique_ptr<StateBehaviour> create(const BehaviourSpec& spec) const;
+  std::unique_ptr<StateBehaviour> create(const BehaviourSpec& described) const;
 
  private:
   std::unordered_map<std::string, Factory> factories_;
