@@ -40,9 +40,7 @@ void SceneLoader::Listen(bool listen) {
 bool SceneLoader::IsListeningToEngine() { return StateOf().listening; }
 
 void SceneLoader::ActiveSceneChanged(engine::Scene previous, engine::Scene next) {
-  auto& state = StateOf();
-  if (!state.OnSceneLoaded.has_listeners()) return;
-  state.OnSceneLoaded.raise(ParseScene(previous.name()), ParseScene(next.name()));
+  StateOf().OnSceneLoaded.raise(ParseScene(previous.name()), ParseScene(next.name()));
 }
 
 TransitionPtr SceneLoader::SwitchToScene(Scenes target_scene, float fade_duration) {
