@@ -1,0 +1,8 @@
+// Skeleton data as authored files, from the asset folder and content bundles.
+#include "fuzz_support.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz::FuzzEngine fuzz;
+  fuzz::load_as(fuzz, ".skeleton.json", {data, size});
+  return 0;
+}
