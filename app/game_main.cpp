@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
   engine::RunEnvironment environment;
   environment.clock = &clock;
   environment.default_audio = engine::AudioBackendKind::kSdl;
+  environment.opens_urls = true;
   environment.attach = [](engine::Engine& engine, const engine::LaunchOptions& options) {
     auto window = std::make_unique<desktop::GameWindow>(engine, options);
     engine::render::RenderSystem& render = window->render();

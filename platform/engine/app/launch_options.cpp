@@ -114,6 +114,15 @@ std::optional<std::string_view> set_audio(LaunchOptions& options, std::string_vi
   return options.audio ? kAccepted : std::optional<std::string_view>("sdl or null");
 }
 
+std::optional<std::string_view> set_reachability(LaunchOptions& options, std::string_view value) {
+  const auto number = text::parse_int32(value);
+  if (!number || *number < 0 || *number > static_cast<int>(InternetReachability::ViaLocalAreaNetwork)) {
+    return "0 (none), 1 (carrier) or 2 (local network)";
+  }
+  options.reachability = static_cast<InternetReachability>(*number);
+  return kAccepted;
+}
+
 std::optional<std::string_view> set_log_scenes(LaunchOptions& options, std::string_view) {
   options.log_scenes = true;
   return kAccepted;
@@ -135,6 +144,8 @@ constexpr std::array kOptions{
     OptionDefinition{"--input", "FILE", "play a timed input script", set_input},
     OptionDefinition{"--screenshot", "FILE@T", "write a PNG at T seconds (repeatable)", add_screenshot},
     OptionDefinition{"--audio", "NAME", "audio output: sdl (the device) or null (none)", set_audio},
+    OptionDefinition{"--reachability", "N", "internet: 0 none, 1 carrier, 2 local network (default: the OS's)",
+                     set_reachability},
     OptionDefinition{"--log-scenes", "", "print 'scene: NAME' on every active-scene change", set_log_scenes},
     OptionDefinition{"--fail-on-error", "", "exit 1 when an error or exception was logged",
                      set_fail_on_error},

@@ -9,6 +9,7 @@
 
 #include "engine/app/parse_result.hpp"
 #include "engine/app/platform.hpp"
+#include "engine/app/reachability.hpp"
 #include "engine/audio/audio_backend_choice.hpp"
 
 namespace engine {
@@ -33,6 +34,7 @@ struct LaunchOptions {
   std::optional<std::string> input_file;
   std::vector<ScreenshotRequest> screenshots;
   std::optional<AudioBackendKind> audio;  // unset: the program's default (game sdl, headless null)
+  std::optional<InternetReachability> reachability;  // unset: read from the OS
   bool log_scenes = false;
   bool fail_on_error = false;
   int window_width = 1280;  // window only

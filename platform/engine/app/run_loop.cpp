@@ -34,6 +34,7 @@ RunLoop::RunLoop(LaunchOptions options, std::vector<ScriptedInput> input, RunEnv
       error_listener_([this](const LogRecord& record) { error_logged_ |= is_error_level(record.level); }) {
   Logger::instance().listeners().add(error_listener_);
   configure_facts_for_desktop(engine_.facts(), options_);
+  if (environment_.opens_urls) engine_.facts().set_url_opener(std::make_unique<DesktopUrlOpener>());
   engine_.random().seed(options_.seed.value_or(static_cast<std::uint64_t>(engine_.wall_clock().now_unix_ms())));
   engine_.audio().set_backend(make_audio_backend(options_.audio.value_or(environment_.default_audio)));
   if (environment_.attach) attachment_ = environment_.attach(engine_, options_);

@@ -37,6 +37,10 @@ struct RunEnvironment {
   ScriptedInputSink input_sink;
   std::ostream* out = nullptr;  // --log-scenes lines; null is stdout
   AudioBackendKind default_audio = AudioBackendKind::kNull;  // without --audio
+  // true: links go to the desktop's opener program (the window); false keeps
+  // them in the facts' RecordingUrlOpener, so a headless run never starts a
+  // browser.
+  bool opens_urls = false;
 };
 
 // The frame loop shared by `game` and `game_headless`: one engine configured

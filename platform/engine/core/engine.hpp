@@ -171,6 +171,10 @@ class Engine {
   // T(Engine&) on first use and destroyed with the engine, after its objects.
   template <class T>
   T& module_state();
+  // Builds the module state as T(Engine&, args...) instead (say, on a test's
+  // transport). Throws InvalidOperationError when this engine has one already.
+  template <class T, class... Args>
+  T& emplace_module_state(Args&&... args);
 
  private:
   friend class SceneObject;

@@ -2,6 +2,9 @@
 
 // Template members of Engine.
 
+#include <utility>
+
+#include "engine/core/errors.hpp"
 #include "engine/core/registration.hpp"
 
 namespace engine {
@@ -16,6 +19,14 @@ template <class T>
 T& Engine::module_state() {
   auto& slot = module_states_[std::type_index(typeid(T))];
   if (!slot) slot = std::make_shared<T>(*this);
+  return *static_cast<T*>(slot.get());
+}
+
+template <class T, class... Args>
+T& Engine::emplace_module_state(Args&&... args) {
+  auto& slot = module_states_[std::type_index(typeid(T))];
+  if (slot) throw InvalidOperationError("This engine already has that module state.");
+  slot = std::make_shared<T>(*this, std::forward<Args>(args)...);
   return *static_cast<T*>(slot.get());
 }
 

@@ -33,6 +33,7 @@ std::shared_ptr<WebRequest> WebClient::get(std::string url, WebRequestOptions op
   } else if (facts_.internet_reachability() == InternetReachability::NotReachable) {
     refusal = "Network not reachable";
   }
+  if (options.ca_file.empty()) options.ca_file = ca_file_;
   std::shared_ptr<Transfer> transfer;
   if (refusal.empty()) transfer = std::make_shared<Transfer>(url, std::move(options), signal_);
   auto request = std::make_shared<WebRequest>(WebRequest::Key{}, std::move(url), transfer);

@@ -38,6 +38,10 @@ class WebClient {
   // ConnectionError "Unsupported URL".
   std::shared_ptr<WebRequest> get(std::string url, WebRequestOptions options = {});
 
+  // PEM file of trusted certificates for every request whose own `ca_file`
+  // is empty; empty (the default) leaves those on the system's store.
+  void set_ca_file(std::string path) { ca_file_ = std::move(path); }
+
   // The frame hook's work.
   void publish();
 
@@ -63,6 +67,7 @@ class WebClient {
   std::shared_ptr<ChangeSignal> signal_ = std::make_shared<ChangeSignal>();
   std::uint64_t seen_changes_ = 0;
   std::vector<Live> live_;
+  std::string ca_file_;
 };
 
 }  // namespace engine::web

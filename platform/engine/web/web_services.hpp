@@ -16,7 +16,8 @@ namespace engine::web {
 // The web stack of one engine (Engine::module_state): a transport, the web
 // client over it, the download cache under
 // <temporary cache path>/DownloadCache::kFolder and the bundle client. Built
-// as WebServices(Engine&) it runs on the real transport; tests hand in a fake.
+// as WebServices(Engine&) it runs on the real transport; tests hand in a fake
+// (Engine::emplace_module_state<WebServices>(std::make_unique<FakeTransport>())).
 class WebServices {
  public:
   explicit WebServices(Engine& engine);
@@ -29,6 +30,9 @@ class WebServices {
   WebClient& web() { return web_; }
   DownloadCache& cache() { return cache_; }
   BundleClient& bundles() { return bundles_; }
+  // The trusted store of the web client's (and so the bundle client's)
+  // requests that name none (WebClient::set_ca_file).
+  void set_ca_file(std::string path) { web_.set_ca_file(std::move(path)); }
 
  private:
   std::unique_ptr<Transport> transport_;

@@ -9,12 +9,15 @@
 
 namespace KWO::Utils {
 
-// A value as message texts show it: numbers in shortest decimal form ("0.5",
-// "2"), booleans "True"/"False", enumerations by name, texts as they are.
+// A value as message texts show it: numbers in the shortest decimal form of
+// their own type ("0.5", "2"; 0.1f is "0.1"), booleans "True"/"False",
+// enumerations by name, texts as they are.
 template <class T>
 std::string ToText(const T& value) {
   if constexpr (std::is_same_v<T, bool>) {
     return std::string(engine::text::bool_text(value));
+  } else if constexpr (std::is_same_v<T, float>) {
+    return engine::text::format_float(value);
   } else if constexpr (std::is_floating_point_v<T>) {
     return engine::text::format_double(static_cast<double>(value));
   } else if constexpr (std::is_integral_v<T>) {

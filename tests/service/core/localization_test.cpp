@@ -301,6 +301,40 @@ TEST(LocalizationTextTest, XmlTablesListTheirStringsInDocumentOrder) {
   }
 }
 
+TEST(LocalizationTextTest, XmlTablesKeepTheirTextsAsWrittenAndReadTheFirstDataOnly) {
+  const std::string xml =
+      "<!DOCTYPE LocalizationText>\r\n<LocalizationText>\r\n<?note skip?><other/>"
+      "<data><String key='two\r\nlines' text='a\tb &lt;c&gt; &#x1F600;'/><Other key='x'/><![CDATA[<String/>]]>"
+      "<String key='' text=''/></data><data><String key='late'/></data></LocalizationText>\n";
+  std::shared_ptr<LocalizationText> table;
+  ASSERT_TRUE(LocalizationText::TryParse(xml, TextFormat::XmlSeveralRoot, table, "English"));
+  ASSERT_EQ(table->data.size(), 2u);
+  EXPECT_EQ(table->data[0].key, "two\r\nlines");
+  EXPECT_EQ(table->data[0].text, "a\tb <c> \xF0\x9F\x98\x80");
+  EXPECT_EQ(table->data[1].key, "");
+  for (const char* refused : {"<LocalizationText/><LocalizationText/>", "<LocalizationText/>text"}) {
+    EXPECT_FALSE(LocalizationText::TryParse(refused, TextFormat::XmlSingleRoot, table, "English")) << refused;
+  }
+}
+
+// Downloaded tables reach the reader: a hostile nesting is one failed parse
+// (so the main language's table is loaded instead), never a crash.
+TEST(LocalizationTextTest, DeeplyNestedXmlIsRefusedAndModestNestingReads) {
+  const auto nested = [](int levels) {
+    std::string xml = "<LocalizationText><data><String key=\"k\" text=\"t\"/>";
+    for (int i = 0; i < levels; ++i) xml += "<String>";
+    for (int i = 0; i < levels; ++i) xml += "</String>";
+    return xml + "</data></LocalizationText>";
+  };
+  std::shared_ptr<LocalizationText> table;
+  EXPECT_FALSE(LocalizationText::TryParse(nested(50'000), TextFormat::XmlSingleRoot, table, "English"));
+  EXPECT_FALSE(table);
+  ASSERT_TRUE(LocalizationText::TryParse(nested(100), TextFormat::XmlSingleRoot, table, "English"));
+  ASSERT_EQ(table->data.size(), 2u);
+  EXPECT_EQ(table->data[0].text, "t");
+  EXPECT_EQ(table->data[1].key, "");
+}
+
 TEST(LocalizationTextTest, CsvTablesReadTheLanguageColumn) {
   const std::string csv =
       "Keys,English,Russian\r\n"

@@ -79,6 +79,24 @@ TEST(ToEnumTest, NamesOnlyIgnoringCase) {
   EXPECT_EQ(Utils::ToEnum<Language>("Klingon", Language::Russian), Language::Russian);
 }
 
+TEST(ToTextTest, NumbersInTheShortestFormOfTheirOwnType) {
+  const std::vector<std::pair<std::string, std::string>> table{
+      {Utils::ToText(0.1F), "0.1"},
+      {Utils::ToText(1.0F / 3.0F), "0.33333334"},
+      {Utils::ToText(16777216.0F), "16777216"},
+      {Utils::ToText(1e20F), "1E+20"},
+      {Utils::ToText(-0.0F), "-0"},
+      {Utils::ToText(0.1), "0.1"},
+      {Utils::ToText(1.0 / 3.0), "0.3333333333333333"},
+      {Utils::ToText(static_cast<double>(0.1F)), "0.10000000149011612"},
+      {Utils::ToText(-7), "-7"},
+      {Utils::ToText(true), "True"},
+      {Utils::ToText(Language::Russian), "Russian"},
+  };
+  for (const auto& [text, expected] : table) EXPECT_EQ(text, expected);
+  EXPECT_EQ(Utils::EnumerableToString(std::vector<float>{0.1F, 2.5F}), "0:\t0.1\n1:\t2.5");
+}
+
 TEST(UnencodeHtmlTest, DropsNumericReferences) {
   const std::vector<std::pair<std::string, std::string>> table{
       {"a&#39;b", "ab"}, {"&#1;&#2;x", "x"}, {"plain", "plain"}, {"a&#39", "a&#39"}, {"a&#1;b&#2", "ab&#2"}};

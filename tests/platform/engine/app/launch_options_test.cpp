@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "engine/app/desktop_facts.hpp"
+
 namespace engine {
 namespace {
 
@@ -17,7 +19,8 @@ TEST(LaunchOptions, DefaultsWithoutArguments) {
   const LaunchOptions& options = *result.value;
   EXPECT_EQ(options.profile, Platform::Android);
   EXPECT_FALSE(options.frames || options.seconds || options.dt || options.seed || options.data_dir);
-  EXPECT_FALSE(options.scene || options.input_file || options.audio || options.log_scenes || options.fail_on_error);
+  EXPECT_FALSE(options.scene || options.input_file || options.audio || options.reachability || options.log_scenes ||
+               options.fail_on_error);
   EXPECT_TRUE(options.screenshots.empty());
   EXPECT_EQ(options.window_width, 1280);
   EXPECT_EQ(options.window_height, 720);
@@ -35,6 +38,7 @@ TEST(LaunchOptions, ParsesEveryOption) {
                        "--screenshot", "a@1.5",
                        "--screenshot", "mail@home.png@0",
                        "--audio",      "null",
+                       "--reachability", "1",
                        "--log-scenes", "--fail-on-error",
                        "--size",       "800x600"});
   ASSERT_TRUE(result) << result.error;
@@ -49,6 +53,7 @@ TEST(LaunchOptions, ParsesEveryOption) {
   EXPECT_EQ(options.input_file, "taps.txt");
   EXPECT_EQ(options.screenshots, (std::vector<ScreenshotRequest>{{"a", 1.5}, {"mail@home.png", 0.0}}));
   EXPECT_EQ(options.audio, AudioBackendKind::kNull);
+  EXPECT_EQ(options.reachability, InternetReachability::ViaCarrierDataNetwork);
   EXPECT_TRUE(options.log_scenes);
   EXPECT_TRUE(options.fail_on_error);
   EXPECT_EQ(options.window_width, 800);
@@ -86,6 +91,9 @@ TEST(LaunchOptions, RejectsInvalidInput) {
       {{"--screenshot", "@2"}, "--screenshot"},
       {{"--screenshot", "shot.png@-1"}, "--screenshot"},
       {{"--audio", "alsa"}, "--audio: expected sdl or null"},
+      {{"--reachability", "3"}, "--reachability: expected 0 (none), 1 (carrier) or 2 (local network)"},
+      {{"--reachability", "-1"}, "--reachability"},
+      {{"--reachability", "carrier"}, "--reachability"},
       {{"--size", "800"}, "--size"},
       {{"--size", "0x600"}, "--size"},
       {{"--size", "800x"}, "--size"},
@@ -103,9 +111,23 @@ TEST(LaunchOptions, UsageListsEveryOption) {
   EXPECT_TRUE(usage.starts_with("usage: game [options]\n"));
   for (std::string_view option :
        {"--frames N", "--seconds S", "--dt S", "--profile NAME", "--seed N", "--data-dir DIR", "--scene NAME",
-        "--input FILE", "--screenshot FILE@T", "--audio NAME", "--log-scenes", "--fail-on-error", "--size WxH"}) {
+        "--input FILE", "--screenshot FILE@T", "--audio NAME", "--reachability N", "--log-scenes", "--fail-on-error", "--size WxH"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
+}
+
+TEST(LaunchOptions, ReachabilityReplacesTheOsReadingInTheDesktopFacts) {
+  for (const auto reachability : {InternetReachability::NotReachable, InternetReachability::ViaCarrierDataNetwork,
+                                  InternetReachability::ViaLocalAreaNetwork}) {
+    ApplicationFacts facts;
+    LaunchOptions options;
+    options.reachability = reachability;
+    configure_facts_for_desktop(facts, options);
+    EXPECT_EQ(facts.internet_reachability(), reachability) << enum_name(reachability);
+  }
+  ApplicationFacts facts;
+  configure_facts_for_desktop(facts, LaunchOptions{});
+  EXPECT_EQ(facts.internet_reachability(), read_system_reachability());
 }
 
 }  // namespace

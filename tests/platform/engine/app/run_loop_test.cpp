@@ -185,6 +185,20 @@ TEST_F(RunLoopTest, ConfiguresFactsAndSeedsTheSharedGenerator) {
   EXPECT_EQ(loop.engine().random().next_u32(), Random(42).next_u32());
 }
 
+TEST_F(RunLoopTest, LinksAreKeptUnlessTheEnvironmentOpensThem) {
+  {
+    RunLoop loop(options(), {});
+    ASSERT_TRUE(loop.engine().facts().open_url("https://example.org/a;b"));
+    const auto* recording = dynamic_cast<const RecordingUrlOpener*>(&loop.engine().facts().url_opener());
+    ASSERT_NE(recording, nullptr);
+    EXPECT_EQ(recording->opened(), (std::vector<std::string>{"https://example.org/a;b"}));
+  }
+  RunEnvironment desktop;
+  desktop.opens_urls = true;
+  RunLoop loop(options(), {}, desktop);
+  EXPECT_NE(dynamic_cast<const DesktopUrlOpener*>(&loop.engine().facts().url_opener()), nullptr);
+}
+
 TEST(RunMain, ExitsTwoWithTheUsageOnBadArgumentsAndZeroAfterARun) {
   test_support::TempFolder data;
   struct Case {
@@ -195,6 +209,7 @@ TEST(RunMain, ExitsTwoWithTheUsageOnBadArgumentsAndZeroAfterARun) {
       {{"--bogus"}, 2},
       {{"--frames", "x"}, 2},
       {{"--frames"}, 2},
+      {{"--reachability", "3"}, 2},
       {{"--input", data / "missing.txt"}, 2},
       {{"--frames", "2", "--data-dir", data.path()}, 0},
   };
