@@ -180,13 +180,13 @@ void CanvasTree::run_layouts(bool all) {
   for (const auto& [index, layout, component] : layouts_) {
     if (!nodes_[index].token->alive || !runs(*component)) continue;
     if (!all && !dirty_[index] && !child_dirty(index) && !layout->needs_layout()) continue;
-    guarded_call([layout = layout] { layout->apply_layout(); });
+    guarded_call([&] { layout->apply_layout(); });
   }
 }
 
 void CanvasTree::run_followers() {
   for (const auto& [index, follower, component] : followers_) {
-    if (nodes_[index].token->alive && runs(*component)) guarded_call([follower = follower] { follower->after_layout(); });
+    if (nodes_[index].token->alive && runs(*component)) guarded_call([&] { follower->after_layout(); });
   }
 }
 
