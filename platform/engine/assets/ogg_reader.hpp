@@ -7,8 +7,9 @@
 
 #include "engine/assets/audio_clip_info.hpp"
 
-// Ogg Vorbis reading through stb_vorbis. The frame count comes from the last
-// page's granule position, found without decoding the body.
+// Ogg Vorbis reading through libvorbisfile. The frame count comes from the last
+// page's granule position, found without decoding the body. Files of several
+// logical streams are refused.
 namespace engine::ogg {
 
 std::optional<AudioClipInfo> read_info(std::span<const std::uint8_t> bytes, std::string* error);

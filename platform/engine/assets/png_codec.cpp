@@ -36,8 +36,15 @@ std::optional<CpuImage> decode_png(std::span<const std::uint8_t> bytes, std::str
   int width = 0;
   int height = 0;
   int channels_in_file = 0;
+  const int size = static_cast<int>(bytes.size());
+  if (stbi_info_from_memory(bytes.data(), size, &width, &height, &channels_in_file) != 0 &&
+      (width > kMaxImageSide || height > kMaxImageSide ||
+       std::int64_t{width} * std::int64_t{height} > kMaxImagePixels)) {
+    report_decode_error(error, fmt::format("image too large ({} x {} pixels)", width, height));
+    return std::nullopt;
+  }
   std::unique_ptr<stbi_uc, StbImageFree> pixels(stbi_load_from_memory(
-      bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels_in_file, kRgbaChannels));
+      bytes.data(), size, &width, &height, &channels_in_file, kRgbaChannels));
   if (!pixels) {
     const char* reason = stbi_failure_reason();
     report_decode_error(error, fmt::format("cannot decode PNG: {}", reason != nullptr ? reason : "unknown error"));

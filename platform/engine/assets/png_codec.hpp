@@ -10,6 +10,12 @@
 
 namespace engine {
 
+// The largest image decoded: 4096 x 4096 pixels (64 MB of RGBA), in any shape
+// up to 8192 on a side. A header that claims more is refused before any pixel
+// memory is taken.
+inline constexpr int kMaxImageSide = 8192;
+inline constexpr std::int64_t kMaxImagePixels = std::int64_t{4096} * 4096;
+
 // Decodes a PNG (or JPG) file's bytes into RGBA8 with row 0 at the bottom. On failure
 // gives nothing and, when `error` is given, stores the reason there. Never throws
 // on bad input.

@@ -54,6 +54,21 @@ class ReadContext {
   // Appends to the field's location ("items[2]", ".target").
   Scope field_suffix_scope(std::string_view suffix) { return Scope(field_, field_ + std::string(suffix)); }
   const std::string& object_path() const { return object_path_; }
+
+  // How deep the object being read is nested (a root is 1); the scope
+  // restores the outer depth.
+  class DepthScope {
+   public:
+    explicit DepthScope(int& depth) : depth_(depth) { ++depth_; }
+    ~DepthScope() { --depth_; }
+    DepthScope(const DepthScope&) = delete;
+    DepthScope& operator=(const DepthScope&) = delete;
+
+   private:
+    int& depth_;
+  };
+  DepthScope nested_object() { return DepthScope(object_depth_); }
+  int object_depth() const { return object_depth_; }
   const std::string& field() const { return field_; }
 
   // Ids are unique in the file; a duplicate warns and keeps the first.
@@ -67,6 +82,7 @@ class ReadContext {
   void resolve_references();
 
  private:
+  int object_depth_ = 0;
   struct Location {
     std::string object_path, component, field;
   };

@@ -202,6 +202,11 @@ SceneObject* read_object_entry(const Json& entry, Transform* parent, ReadContext
     context.warn(wrong_type("an object entry", entry));
     return nullptr;
   }
+  if (context.object_depth() >= kMaxObjectDepth) {
+    context.warn(fmt::format("objects nested deeper than {} levels are skipped", kMaxObjectDepth));
+    return nullptr;
+  }
+  auto depth_scope = context.nested_object();
   auto object_scope = context.object_scope(child_path(context, entry));
   if (const Json* path = member(entry, "template", Json::value_t::string, "a template path", context)) {
     warn_unknown_keys(entry, {"template", "id", "name", "active", "transform", kRectTransformKey, "overrides"}, context);

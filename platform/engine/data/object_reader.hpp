@@ -19,6 +19,9 @@ SceneObject* read_object_entry(const nlohmann::json& entry, Transform* parent, R
 // fields (after the "transform" block); the writer emits it for such objects.
 inline constexpr char kRectTransformType[] = "RectTransform";
 inline constexpr char kRectTransformKey[] = "rect_transform";
+// Deeper object entries are skipped with a warning: a hostile file cannot
+// exhaust the stack, and no authored tree comes near it.
+inline constexpr int kMaxObjectDepth = 128;
 
 // The "format": 1 check of a scene or template file; warns on anything else.
 void check_format(const nlohmann::json& document, ReadContext& context);

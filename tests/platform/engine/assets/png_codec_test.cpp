@@ -113,5 +113,28 @@ TEST(PngCodec, CorruptDataGivesNothingAndAReason) {
   }
 }
 
+// The header's size is checked before any pixel memory is taken: a file of a
+// few bytes cannot ask for gigabytes.
+TEST(PngCodec, AHeaderClaimingMoreThanTheSizeLimitIsRefusedBeforeDecoding) {
+  struct Case {
+    std::uint32_t width, height;
+    bool too_large;
+  };
+  const Case cases[] = {{kMaxImageSide + 1, 1, true}, {1, kMaxImageSide + 1, true}, {4097, 4096, true},
+                        {100000, 100000, true}, {kMaxImageSide, 2048, false}, {1, 1, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height);
+    std::vector<std::uint8_t> bytes = encode_png(CpuImage::filled(1, 1, kRed));
+    // IHDR's width and height, big-endian, right after the signature and the chunk's length and type.
+    for (int i = 0; i < 4; ++i) {
+      bytes[16 + i] = static_cast<std::uint8_t>(c.width >> (24 - 8 * i));
+      bytes[20 + i] = static_cast<std::uint8_t>(c.height >> (24 - 8 * i));
+    }
+    std::string error;
+    decode_png(bytes, &error);
+    EXPECT_EQ(error.find("too large") != std::string::npos, c.too_large) << error;
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/core/registration.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/data/field_registry.hpp"
+#include "engine/data/object_reader.hpp"
 #include "engine/data/object_writer.hpp"
 #include "engine/data/scene_file_loader.hpp"
 #include "engine/log/log_capture.hpp"
@@ -123,6 +124,28 @@ TEST_F(FieldRegistryTest, EachProblemWarnsOnceNamingFileObjectTypeAndFieldAndThe
     ASSERT_NE(child, nullptr);
     for (Probe* probe : child->get_components<Probe>()) EXPECT_EQ(probe->title_, "kept");
   }
+}
+
+// A hostile file nests objects far deeper than any authored tree: the reader
+// stops at its limit with one warning instead of running out of stack.
+TEST_F(FieldRegistryTest, ObjectsNestedPastTheLimitAreSkippedWithOneWarning) {
+  constexpr int kLevels = 20000;
+  std::string text = R"({"format": 1, "roots": [)";
+  for (int i = 0; i < kLevels; ++i) text += R"({"name": "n", "children": [)";
+  for (int i = 0; i < kLevels; ++i) text += "]}";
+  text += "]}";
+  Engine engine;
+  FakeResolver resolver(engine);
+  LogCapture capture;
+  ASSERT_TRUE(populate_scene(nlohmann::json::parse(text), "deep.scene.json", engine, engine.active_scene(), resolver));
+  ASSERT_EQ(capture.count(LogLevel::Warning), 1u);
+  EXPECT_NE(capture.records().front().message.find("nested deeper than 128 levels"), std::string::npos);
+  int depth = 0;
+  for (const Transform* node = &engine.find("n")->transform(); node != nullptr;
+       node = node->child_count() > 0 ? &node->child(0) : nullptr) {
+    ++depth;
+  }
+  EXPECT_EQ(depth, kMaxObjectDepth);
 }
 
 }  // namespace
