@@ -20,7 +20,15 @@ constexpr std::string_view kResourcesFolder = "Resources/";
 constexpr std::string_view kBuiltinFontFile = "Fonts/DejaVuSans.ttf";
 constexpr std::string_view kBuiltinBoldFontFile = "Fonts/DejaVuSans-Bold.ttf";
 
-std::string default_asset_root() {
+std::pair<std::string_view, std::string_view> split_folder(std::string_view path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string_view::npos) return {{}, path};
+  return {path.substr(0, slash), path.substr(slash + 1)};
+}
+
+}  // namespace
+
+std::string Resources::default_asset_root() {
   std::error_code error;
   const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
   if (!error) {
@@ -29,14 +37,6 @@ std::string default_asset_root() {
   }
   return GAME_ASSET_ROOT;
 }
-
-std::pair<std::string_view, std::string_view> split_folder(std::string_view path) {
-  const auto slash = path.rfind('/');
-  if (slash == std::string_view::npos) return {{}, path};
-  return {path.substr(0, slash), path.substr(slash + 1)};
-}
-
-}  // namespace
 
 Resources::Resources(Engine& engine, std::string asset_root, std::string generated_root)
     : engine_(engine),

@@ -30,6 +30,8 @@ class Resources final : public AssetResolver {
   // An empty root means "assets" next to the executable, else the source tree's;
   // an empty generated root means none.
   Resources(Engine& engine, std::string asset_root, std::string generated_root = {});
+  // "assets" next to the executable when that folder exists, else the source tree's.
+  static std::string default_asset_root();
 
   const std::string& asset_root() const { return root_; }
   const std::string& generated_root() const { return generated_root_; }
