@@ -12,6 +12,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/null_backend.hpp"
 #include "engine/render/render_system.hpp"
+#include "engine/scenes/build_settings.hpp"
 #include "engine/scenes/scene_manager.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "game/shell/map/map_controller.hpp"
@@ -39,6 +40,7 @@ class ShellFlowTest : public ::testing::Test {
     engine::EngineConfig config;
     config.asset_root = GAME_ASSET_ROOT;
     config.load_build_list = true;
+    config.layer_names = engine::read_build_layers(config.asset_root);
     config.persistent_data_path = data;
     return config;
   }

@@ -5,6 +5,7 @@
 
 #include "engine/app/desktop_facts.hpp"
 #include "engine/audio/audio_system.hpp"
+#include "engine/scenes/build_settings.hpp"
 #include "engine/scenes/scene_manager.hpp"
 
 namespace engine {
@@ -16,6 +17,7 @@ EngineConfig config_for(const LaunchOptions& options, const Clock* clock) {
   config.default_dt = options.dt.value_or(config.default_dt);
   config.clock = clock;
   config.load_build_list = true;
+  config.layer_names = read_build_layers(config.asset_root);
   config.start_scene = options.scene.value_or("");
   return config;
 }
