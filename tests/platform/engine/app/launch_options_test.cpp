@@ -18,6 +18,7 @@ TEST(LaunchOptions, DefaultsWithoutArguments) {
   EXPECT_EQ(options.profile, Platform::Android);
   EXPECT_FALSE(options.frames || options.seconds || options.dt || options.seed || options.data_dir);
   EXPECT_FALSE(options.scene || options.input_file || options.audio || options.log_scenes || options.fail_on_error);
+  EXPECT_FALSE(options.record_file);
   EXPECT_TRUE(options.screenshots.empty());
   EXPECT_EQ(options.window_width, 1280);
   EXPECT_EQ(options.window_height, 720);
@@ -32,6 +33,7 @@ TEST(LaunchOptions, ParsesEveryOption) {
                        "--data-dir",   "/tmp/run",
                        "--scene",      "Menu",
                        "--input",      "taps.txt",
+                       "--record",     "moves.txt",
                        "--screenshot", "a@1.5",
                        "--screenshot", "mail@home.png@0",
                        "--audio",      "null",
@@ -47,6 +49,7 @@ TEST(LaunchOptions, ParsesEveryOption) {
   EXPECT_EQ(options.data_dir, "/tmp/run");
   EXPECT_EQ(options.scene, "Menu");
   EXPECT_EQ(options.input_file, "taps.txt");
+  EXPECT_EQ(options.record_file, "moves.txt");
   EXPECT_EQ(options.screenshots, (std::vector<ScreenshotRequest>{{"a", 1.5}, {"mail@home.png", 0.0}}));
   EXPECT_EQ(options.audio, AudioBackendKind::kNull);
   EXPECT_TRUE(options.log_scenes);
@@ -103,7 +106,7 @@ TEST(LaunchOptions, UsageListsEveryOption) {
   EXPECT_TRUE(usage.starts_with("usage: game [options]\n"));
   for (std::string_view option :
        {"--frames N", "--seconds S", "--dt S", "--profile NAME", "--seed N", "--data-dir DIR", "--scene NAME",
-        "--input FILE", "--screenshot FILE@T", "--audio NAME", "--log-scenes", "--fail-on-error", "--size WxH"}) {
+        "--input FILE", "--record FILE", "--screenshot FILE@T", "--audio NAME", "--log-scenes", "--fail-on-error", "--size WxH"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
 }
