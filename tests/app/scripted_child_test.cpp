@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "engine/app/input_script.hpp"
+#include "engine/core/scene_object.hpp"
+#include "engine/core/transform.hpp"
+#include "service/content/audio/audio_controller_base.hpp"
+#include "tween/tw.hpp"
 
 namespace {
 
@@ -25,6 +29,21 @@ TEST(ScriptedChild, AFailedWaitNamesTheStepAndTheScene) {
   const auto tapped = child.tap("No/Such");
   EXPECT_FALSE(tapped);
   EXPECT_THAT(tapped.message(), HasSubstr("no 'No/Such' to tap in scene MainMenu"));
+}
+
+TEST(ScriptedChild, WaitsForAVoiceLineAndATween) {
+  test_support::ScriptedChild child;
+  ASSERT_TRUE(child.wait_for_scene("MainMenu"));
+  KWO::Audio::AudioControllerBase::PlayVoice("ikonka");  // 0.15 s
+  EXPECT_TRUE(child.wait_voice_started("ikonka", 1));
+  EXPECT_TRUE(child.wait_voice_ended("ikonka", 30));
+
+  engine::SceneObject& box = child.engine().create_object("Box");
+  const engine::tw::Tween tween = engine::tw::move(box.transform().ref_as<engine::Transform>(), {1, 0, 0}, 0.25f);
+  const auto early = child.wait_tween_done(tween, 3);
+  EXPECT_FALSE(early);
+  EXPECT_THAT(early.message(), HasSubstr("a tween to be done in scene MainMenu"));
+  EXPECT_TRUE(child.wait_tween_done(tween, 30));
 }
 
 // Frame by frame: a swipe presses, moves over its frames and releases; a key
