@@ -47,7 +47,7 @@ render::IntRect enclosing_pixels(const Rect& rect);
 
 // Enabled components on a graphic's object that implement this receive its built mesh
 // (in component order) and may move, add or recolour vertices; their result
-// is what is drawn and hit.
+// is what is drawn. Hits still test the graphic's rect.
 class MeshModifier {
  public:
   virtual ~MeshModifier() = default;

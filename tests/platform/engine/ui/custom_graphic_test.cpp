@@ -171,7 +171,7 @@ TEST(CustomGraphic, RebuildsWhenItsInputsChangeOrEveryFrameWhenAnimatedAndADisab
   EXPECT_EQ(strip.builds, before + 3) << "one build per draw";
 }
 
-TEST(CustomGraphic, IsDrawnAndHitOverItsRectLikeAnyGraphic) {
+TEST(CustomGraphic, IsDrawnAndHitOverItsRectLikeAnyGraphicWhateverItsModifiersDraw) {
   CurveFixture f;  // 1280 x 720: the canvas centre is (640, 360)
   RectTransform& rect = f.bent("Strip");
   rect.object().add_component<BaselineStrip>();
@@ -182,6 +182,13 @@ TEST(CustomGraphic, IsDrawnAndHitOverItsRectLikeAnyGraphic) {
   ASSERT_EQ(hits.size(), 1u);
   EXPECT_EQ(hits[0].object->name(), "Strip");
   EXPECT_TRUE(f.ui.raycast_all({635, 380}).empty());
+
+  // Bent into an arch 50π wide: the rect is hit, the arch's right end below it is not.
+  rect.object().add_component<CurveModifier>();
+  f.engine.step();
+  f.engine.step();
+  EXPECT_EQ(f.ui.raycast_all({640 + 150, 380}).size(), 1u);
+  EXPECT_TRUE(f.ui.raycast_all({640 + 55, 360 - 50}).empty());
 }
 
 }  // namespace
