@@ -186,15 +186,16 @@ void Tweens::play_loop(std::int32_t slot, Record& r, int loop, double loop_start
   }
 }
 
-// A zero-duration tween: its final value at once, then its callbacks.
+// A zero-duration tween: its final value at once, then its callbacks. An
+// endless one plays one whole loop per update, its children included.
 void Tweens::seek_instant(std::int32_t slot, bool events) {
   Record& r = rec(slot);
   const std::uint32_t generation = r.generation;
-  const int last = r.loops < 0 ? 0 : r.loops - 1;
+  const int loop = r.loops < 0 ? r.completed_loops : r.loops - 1;
   if (r.kind == Kind::Sequence) {
-    play_children(slot, last, 0, 0, events);
+    play_children(slot, loop, 0, 0, events);
   } else {
-    write(slot, r, last, 0, events);
+    write(slot, r, loop, 0, events);
   }
   if (!alive(slot, generation)) return;
   r.completed_loops = r.loops < 0 ? r.completed_loops + 1 : r.loops;

@@ -65,5 +65,33 @@ TEST_F(AudioSceneChangeTest, VoiceStopsWhenObscuredIsRefusedUntilHalfLoadedAndMu
   EXPECT_TRUE(AudioControllerBase::PlayVoice("hello").HasStream());
 }
 
+// The delayed stop calls of a refused start skip a target that died in the
+// meantime (the scene that asked is usually on its way out) and still reach
+// the live ones, with nothing logged.
+TEST_F(AudioSceneChangeTest, ARefusedStartsDelayedStopSkipsATargetThatDied) {
+  struct Listener : engine::Component {
+    std::vector<std::string>* calls = nullptr;
+    void Stopped() { calls->push_back("leaving"); }
+  };
+  std::vector<std::string> calls;
+  auto& leaving = engine_.create_object("Leaving").add_component<Listener>();
+  leaving.calls = &calls;
+  SceneLoaderBase::SwitchToScene("Map", 0.3F);
+  for (int i = 0; i < 50 && AudioControllerBase::IsValidPlay(); ++i) engine_.step_frames(1, 0.1);
+  ASSERT_FALSE(AudioControllerBase::IsValidPlay());
+  const PlayingSound refused = Audio::AudioHandler({LocalizationManager::GetSound("hello")})
+                                   .Group(AudioGroupSettings::VOICE)
+                                   .OnStop(Bind(&leaving, &Listener::Stopped))
+                                   .OnStop([&] { calls.push_back("staying"); })
+                                   .Start();
+  EXPECT_EQ(refused, PlayingSound::Empty);
+  engine_.destroy(leaving.object());
+  log_.clear();
+  engine_.step_frames(12, 0.1);
+  EXPECT_THAT(calls, ::testing::ElementsAre("staying"));
+  EXPECT_EQ(log_.count(engine::LogLevel::Exception), 0U);
+  EXPECT_EQ(log_.count(engine::LogLevel::Error), 0U);
+}
+
 }  // namespace
 }  // namespace KWO::testing
