@@ -14,6 +14,8 @@
 #include "game/shell/menu/menu_script.hpp"
 #include "game/shell/scenes/go_to_scene_button.hpp"
 #include "game/shell/scenes/switch_back_to_scene.hpp"
+#include "game/shell/tutorials/finger.hpp"
+#include "game/shell/tutorials/finger_demo.hpp"
 #include "service/core/ui/pointer_click_base.hpp"
 
 namespace KWO {
@@ -86,12 +88,21 @@ void RegisterMenuAndBook() {
   Method(book, "HideBook", &CookBookShowHandler::HideBook);
 }
 
+void RegisterFingerHints() {
+  using KWO_Tutorials::Finger;
+  Component<Finger>("Finger", "KWO_Tutorials.Finger");
+  engine::describe<Finger>().field("skeleton", &Finger::skeleton).field("avaliable", &Finger::avaliable);
+  Component<Test>("Test", "KWO.Test");
+  engine::describe<Test>().field("array", &Test::array).field("array2", &Test::array2).field("array3", &Test::array3);
+}
+
 }  // namespace
 
 void RegisterGameShellTypes() {
   RegisterSceneKit();
   RegisterMap();
   RegisterMenuAndBook();
+  RegisterFingerHints();
 }
 
 }  // namespace KWO
