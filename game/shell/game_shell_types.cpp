@@ -16,6 +16,7 @@
 #include "game/shell/scenes/switch_back_to_scene.hpp"
 #include "game/shell/tutorials/finger.hpp"
 #include "game/shell/tutorials/finger_demo.hpp"
+#include "game/shell/tutorials/tutorial_handler.hpp"
 #include "service/core/ui/pointer_click_base.hpp"
 
 namespace KWO {
@@ -94,6 +95,7 @@ void RegisterFingerHints() {
   engine::describe<Finger>().field("skeleton", &Finger::skeleton).field("avaliable", &Finger::avaliable);
   Component<Test>("Test", "KWO.Test");
   engine::describe<Test>().field("array", &Test::array).field("array2", &Test::array2).field("array3", &Test::array3);
+  Component<TutorialHandler>("TutorialHandler", "KWO.TutorialHandler");
 }
 
 }  // namespace
