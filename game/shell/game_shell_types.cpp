@@ -17,6 +17,7 @@
 #include "game/shell/tutorials/finger.hpp"
 #include "game/shell/tutorials/finger_demo.hpp"
 #include "game/shell/tutorials/tutorial_handler.hpp"
+#include "game/shell/tutorials/tutorial_manager.hpp"
 #include "service/core/ui/pointer_click_base.hpp"
 
 namespace KWO {
@@ -96,6 +97,15 @@ void RegisterFingerHints() {
   Component<Test>("Test", "KWO.Test");
   engine::describe<Test>().field("array", &Test::array).field("array2", &Test::array2).field("array3", &Test::array3);
   Component<TutorialHandler>("TutorialHandler", "KWO.TutorialHandler");
+  using Tutorial::TutorialManager;
+  Component<TutorialManager>("TutorialManager", "Tutorial.TutorialManager");
+  engine::describe<TutorialManager>()
+      .field("m_Finger", &TutorialManager::m_Finger)
+      .field("m_Target", &TutorialManager::m_Target)
+      .field("m_IsMove", &TutorialManager::m_IsMove)
+      .field("m_Delay", &TutorialManager::m_Delay)
+      .field("m_IsHideInDelay", &TutorialManager::m_IsHideInDelay)
+      .field("m_MoveSpeed", &TutorialManager::m_MoveSpeed);
 }
 
 }  // namespace
