@@ -15,7 +15,11 @@
 #include "game/shell/scenes/go_to_scene_button.hpp"
 #include "game/shell/scenes/switch_back_to_scene.hpp"
 #include "game/shell/tutorials/finger.hpp"
+#include "game/shell/tutorials/finger_finder.hpp"
 #include "game/shell/tutorials/finger_demo.hpp"
+#include "game/shell/tutorials/help_finger_controller.hpp"
+#include "game/shell/tutorials/list_finger_objects.hpp"
+#include "game/shell/tutorials/test_scaling.hpp"
 #include "game/shell/tutorials/tutorial_handler.hpp"
 #include "game/shell/tutorials/tutorial_manager.hpp"
 #include "service/core/ui/pointer_click_base.hpp"
@@ -108,6 +112,36 @@ void RegisterFingerHints() {
       .field("m_MoveSpeed", &TutorialManager::m_MoveSpeed);
 }
 
+void RegisterHintSpots() {
+  const auto& help = Component<HelpFingerController>("HelpFingerController", "KWO.HelpFingerController");
+  engine::describe<HelpFingerController>()
+      .field("IsShow", &HelpFingerController::IsShow)
+      .field("_fingerHelper", &HelpFingerController::_fingerHelper)
+      .field("_animStateName", &HelpFingerController::_animStateName)
+      .field("_isLoop", &HelpFingerController::_isLoop)
+      .field("_listTargets", &HelpFingerController::_listTargets)
+      .field("_showTimeOnEach", &HelpFingerController::_showTimeOnEach)
+      .field("_cooldownBetweenTargets", &HelpFingerController::_cooldownBetweenTargets);
+  Method(help, "ShowFinger", static_cast<void (HelpFingerController::*)()>(&HelpFingerController::ShowFinger));
+  Method(help, "HideFinger", &HelpFingerController::HideFinger);
+  const auto& finder = Component<FingerFinder>("FingerFinder", "KWO.FingerFinder");
+  Method(finder, "ResetParams", &FingerFinder::ResetParams);
+  const auto& list = Component<ListFingerObjects>("ListFingerObjects", "KWO.ListFingerObjects");
+  engine::describe<ListFingerObjects>()
+      .field("isAutoNext", &ListFingerObjects::isAutoNext)
+      .field("_secondsToActivateHelpFinger", &ListFingerObjects::_secondsToActivateHelpFinger)
+      .field("_listObjects", &ListFingerObjects::_listObjects);
+  Method(list, "TurnOff", &ListFingerObjects::TurnOff);
+  const auto& scaling = Component<TestScaling>("TestScaling", "KWO.TestScaling");
+  engine::describe<TestScaling>()
+      .field("isScaling", &TestScaling::isScaling)
+      .field("_maxScaleFactor", &TestScaling::_maxScaleFactor)
+      .field("_scaleStep", &TestScaling::_scaleStep);
+  Method(scaling, "CorrectClick", &TestScaling::CorrectClick);
+  Method(scaling, "StopScaling", &TestScaling::StopScaling);
+  Method(scaling, "ResetClickable", &TestScaling::ResetClickable);
+}
+
 }  // namespace
 
 void RegisterGameShellTypes() {
@@ -115,6 +149,7 @@ void RegisterGameShellTypes() {
   RegisterMap();
   RegisterMenuAndBook();
   RegisterFingerHints();
+  RegisterHintSpots();
 }
 
 }  // namespace KWO
