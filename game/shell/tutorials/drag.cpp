@@ -8,13 +8,14 @@ Drag::Drag(std::vector<engine::Vector3> points, float seconds, PathType type, Pa
     : positions(std::move(points)), pathType(type), pathMode(mode) {
   duration = seconds;
 }
-Drag::Drag(const std::vector<engine::Ref<engine::Transform>>& points, float seconds, PathType type, PathMode mode)
-    : Drag(PositionsOf(points), seconds, type, mode) {}
-Drag::Drag(const engine::Vector3& startPosition, const engine::Vector3& endPosition, float seconds, PathType type,
+Drag::Drag(const std::vector<engine::Ref<engine::Transform>>& points, float seconds, PathType type,
            PathMode mode)
+    : Drag(PositionsOf(points), seconds, type, mode) {}
+Drag::Drag(const engine::Vector3& startPosition, const engine::Vector3& endPosition, float seconds,
+           PathType type, PathMode mode)
     : Drag(std::vector<engine::Vector3>{startPosition, endPosition}, seconds, type, mode) {}
-Drag::Drag(const engine::Ref<engine::Transform>& startTransform, const engine::Ref<engine::Transform>& endTransform,
-           float seconds, PathType type, PathMode mode)
+Drag::Drag(const engine::Ref<engine::Transform>& startTransform,
+           const engine::Ref<engine::Transform>& endTransform, float seconds, PathType type, PathMode mode)
     : Drag(PositionsOf({startTransform, endTransform}), seconds, type, mode) {}
 
 Drag& Drag::SetParent(engine::Ref<engine::Transform> value) {
@@ -23,9 +24,13 @@ Drag& Drag::SetParent(engine::Ref<engine::Transform> value) {
   return *this;
 }
 
-void Drag::Kill() { FingerUtils::KillAndClear(tween); }
+void Drag::Kill() {
+  FingerUtils::KillAndClear(tween);
+}
 
-void Drag::Pause() { PauseFingerSkeleton(); }
+void Drag::Pause() {
+  PauseFingerSkeleton();
+}
 
 void Drag::Complete() {
   Kill();
@@ -33,7 +38,9 @@ void Drag::Complete() {
   StartCallbacks(onCompleteCallbacks);
 }
 
-void Drag::DefineAnimation() { SetFingerAnimation("Tap_Down_Idle", {}, true); }
+void Drag::DefineAnimation() {
+  SetFingerAnimation("Tap_Down_Idle", {}, true);
+}
 
 void Drag::CreateTweens() {
   Kill();

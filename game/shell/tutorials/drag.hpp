@@ -19,8 +19,9 @@ class Drag : public TutorialPrimitive<Drag> {
        PathType pathType = PathType::Linear, PathMode pathMode = PathMode::Full3D);
   Drag(const engine::Vector3& startPosition, const engine::Vector3& endPosition, float duration,
        PathType pathType = PathType::Linear, PathMode pathMode = PathMode::Full3D);
-  Drag(const engine::Ref<engine::Transform>& startTransform, const engine::Ref<engine::Transform>& endTransform,
-       float duration, PathType pathType = PathType::Linear, PathMode pathMode = PathMode::Full3D);
+  Drag(const engine::Ref<engine::Transform>& startTransform,
+       const engine::Ref<engine::Transform>& endTransform, float duration,
+       PathType pathType = PathType::Linear, PathMode pathMode = PathMode::Full3D);
 
   std::vector<engine::Vector3> positions;
   PathType pathType;

@@ -10,11 +10,12 @@ DragNDrop::DragNDrop(std::vector<engine::Vector3> path, float seconds, PathType 
   duration = seconds;
   PressAtStart();
 }
-DragNDrop::DragNDrop(const std::vector<engine::Ref<engine::Transform>>& transforms, float seconds, PathType type,
-                     PathMode mode)
+DragNDrop::DragNDrop(const std::vector<engine::Ref<engine::Transform>>& transforms, float seconds,
+                     PathType type, PathMode mode)
     : DragNDrop(PositionsOf(transforms), seconds, type, mode) {}
-DragNDrop::DragNDrop(const engine::Ref<engine::Transform>& startPoint, const engine::Ref<engine::Transform>& endPoint,
-                     float seconds, PathType type, PathMode mode)
+DragNDrop::DragNDrop(const engine::Ref<engine::Transform>& startPoint,
+                     const engine::Ref<engine::Transform>& endPoint, float seconds, PathType type,
+                     PathMode mode)
     : DragNDrop(PositionsOf({startPoint, endPoint}), seconds, type, mode) {}
 DragNDrop::DragNDrop(const engine::Vector3& startPoint, const engine::Vector3& endPoint, float seconds)
     : DragNDrop(std::vector<engine::Vector3>{startPoint, endPoint}, seconds) {}
@@ -34,7 +35,9 @@ DragNDrop& DragNDrop::SetPathMode(PathMode mode) {
   return *this;
 }
 
-void DragNDrop::Kill() { FingerUtils::KillAndClear(drag); }
+void DragNDrop::Kill() {
+  FingerUtils::KillAndClear(drag);
+}
 
 void DragNDrop::Pause() {
   drag.pause();
@@ -47,7 +50,8 @@ void DragNDrop::Complete() {
 }
 
 engine::tw::Tween DragNDrop::PressCarrier() {
-  engine::tw::Tween press = engine::tw::virtual_float(0, 1, FingerUtils::Lengths().TAP_DOWN_ANIM_LENGTH, nullptr);
+  engine::tw::Tween press =
+      engine::tw::virtual_float(0, 1, FingerUtils::Lengths().TAP_DOWN_ANIM_LENGTH, nullptr);
   press.on_start(ListCall(&TutorialPrimitiveBase::onStartCallbacks))
       .on_update(ListCall(&TutorialPrimitiveBase::onUpdateCallbacks));
   return press;
@@ -65,13 +69,15 @@ engine::tw::Tween DragNDrop::Move() {
         if (const auto self = weak.lock()) StartCallbacks(self->onUpdateCallbacks);
       })
       .on_complete([weak = weak_from_this()] {
-        if (const auto self = weak.lock()) static_cast<DragNDrop&>(*self).SetFingerAnimation("Tap_Up", "Idle", false);
+        if (const auto self = weak.lock())
+          static_cast<DragNDrop&>(*self).SetFingerAnimation("Tap_Up", "Idle", false);
       });
   return move;
 }
 
 engine::tw::Tween DragNDrop::ReleaseCarrier() {
-  engine::tw::Tween release = engine::tw::virtual_float(0, 1, FingerUtils::Lengths().TAP_DOWN_ANIM_LENGTH, nullptr);
+  engine::tw::Tween release =
+      engine::tw::virtual_float(0, 1, FingerUtils::Lengths().TAP_DOWN_ANIM_LENGTH, nullptr);
   release.on_update(ListCall(&TutorialPrimitiveBase::onUpdateCallbacks));
   return release;
 }

@@ -5,9 +5,13 @@
 
 namespace KWO_Tutorials {
 
-void Finger::Show() { object().set_active(true); }
+void Finger::Show() {
+  object().set_active(true);
+}
 
-void Finger::Hide() { object().set_active(false); }
+void Finger::Hide() {
+  object().set_active(false);
+}
 
 void Finger::Pause() {
   if (skeleton) skeleton->time_scale = 0;
@@ -17,7 +21,9 @@ void Finger::Resume() {
   if (skeleton) skeleton->time_scale = 1;
 }
 
-void Finger::Ocupy() { avaliable = false; }
+void Finger::Ocupy() {
+  avaliable = false;
+}
 
 void Finger::Release() {
   if (is_destroyed()) return;

@@ -25,7 +25,8 @@ class Finger : public engine::Script {
   // Available and inactive, while the object still exists.
   void Release();
   bool isAvaliable() const { return avaliable; }
-  void SetAnimation(FingerAnimations anim, FingerAnimations anim2 = FingerAnimations::None, bool loop = false);
+  void SetAnimation(FingerAnimations anim, FingerAnimations anim2 = FingerAnimations::None,
+                    bool loop = false);
   void SetAnimation(std::string_view anim, std::string_view anim2 = {}, bool loop = false);
 };
 

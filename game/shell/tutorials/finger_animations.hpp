@@ -38,17 +38,18 @@ enum class FingerAnimations : std::int32_t {
   None = 26,
 };
 
-#define KWO_FINGER_ROW(value) {FingerAnimations::value, #value}
+#define KWO_FINGER_ROW(value) \
+  { FingerAnimations::value, #value }
 ENGINE_ENUM_TABLE(FingerAnimations, KWO_FINGER_ROW(Tap_Down), KWO_FINGER_ROW(Tap), KWO_FINGER_ROW(Tap_Up),
                   KWO_FINGER_ROW(Tap_Down_Idle), KWO_FINGER_ROW(Idle), KWO_FINGER_ROW(Zoom_In),
                   KWO_FINGER_ROW(Zoom_Out), KWO_FINGER_ROW(Double_Tap), KWO_FINGER_ROW(Tap_Scaling),
                   KWO_FINGER_ROW(Point_Up), KWO_FINGER_ROW(Point_Down), KWO_FINGER_ROW(Point_Left),
                   KWO_FINGER_ROW(Point_Right), KWO_FINGER_ROW(Swipe_Up), KWO_FINGER_ROW(Swipe_Down),
-                  KWO_FINGER_ROW(Swipe_Left), KWO_FINGER_ROW(Swipe_Right), KWO_FINGER_ROW(Swipe_Up_Stationary),
-                  KWO_FINGER_ROW(Swipe_Down_Stationary), KWO_FINGER_ROW(Swipe_Left_Stationary),
-                  KWO_FINGER_ROW(Swipe_Right_Stationary), KWO_FINGER_ROW(Twist_ClockWise),
-                  KWO_FINGER_ROW(Twist_AntiClockWise), KWO_FINGER_ROW(Shake), KWO_FINGER_ROW(Clean),
-                  KWO_FINGER_ROW(Wipe), {FingerAnimations::None, ""})
+                  KWO_FINGER_ROW(Swipe_Left), KWO_FINGER_ROW(Swipe_Right),
+                  KWO_FINGER_ROW(Swipe_Up_Stationary), KWO_FINGER_ROW(Swipe_Down_Stationary),
+                  KWO_FINGER_ROW(Swipe_Left_Stationary), KWO_FINGER_ROW(Swipe_Right_Stationary),
+                  KWO_FINGER_ROW(Twist_ClockWise), KWO_FINGER_ROW(Twist_AntiClockWise), KWO_FINGER_ROW(Shake),
+                  KWO_FINGER_ROW(Clean), KWO_FINGER_ROW(Wipe), {FingerAnimations::None, ""})
 #undef KWO_FINGER_ROW
 
 enum class Directions : std::int32_t { Up = 0, Down = 1, Left = 2, Right = 3 };

@@ -12,7 +12,9 @@ namespace KWO {
 
 using KWO_Tutorials::Finger;
 
-FingerManager::State& FingerManager::StateOf() { return engine::Engine::current().module_state<State>(); }
+FingerManager::State& FingerManager::StateOf() {
+  return engine::Engine::current().module_state<State>();
+}
 
 void FingerManager::Init() {
   State& state = StateOf();

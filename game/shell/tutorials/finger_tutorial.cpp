@@ -24,7 +24,8 @@ class FlagScope {
 
 }  // namespace
 
-FingerTutorial::FingerTutorial(PrimitivePtr primitive) : FingerTutorial(std::vector<PrimitivePtr>{std::move(primitive)}) {}
+FingerTutorial::FingerTutorial(PrimitivePtr primitive)
+    : FingerTutorial(std::vector<PrimitivePtr>{std::move(primitive)}) {}
 
 FingerTutorial::FingerTutorial(std::vector<PrimitivePtr> primitives) : primitiveList(std::move(primitives)) {
   if (primitiveList.empty()) return;
@@ -79,7 +80,9 @@ void FingerTutorial::KillActiveStep() {
   activePrimitive->Kill();
 }
 
-void FingerTutorial::KillKeepAlive() { FingerUtils::KillAndClear(hideFingerTween); }
+void FingerTutorial::KillKeepAlive() {
+  FingerUtils::KillAndClear(hideFingerTween);
+}
 
 void FingerTutorial::Play() {
   if (!firstPrimitive) return;
@@ -153,7 +156,9 @@ FingerTutorial& FingerTutorial::OnUpdate(TutorialCallback callback) {
   return *this;
 }
 
-FingerTutorial& FingerTutorial::OnStepComplete(const TutorialCallback& /*callback*/) { return *this; }
+FingerTutorial& FingerTutorial::OnStepComplete(const TutorialCallback& /*callback*/) {
+  return *this;
+}
 
 FingerTutorial& FingerTutorial::SetLoops(int count) {
   loops = count;

@@ -12,9 +12,13 @@ constexpr const char* kNotInitialised =
 
 }  // namespace
 
-FingerLengths& FingerUtils::MutableLengths() { return engine::Engine::current().module_state<State>().lengths; }
+FingerLengths& FingerUtils::MutableLengths() {
+  return engine::Engine::current().module_state<State>().lengths;
+}
 
-const FingerLengths& FingerUtils::Lengths() { return MutableLengths(); }
+const FingerLengths& FingerUtils::Lengths() {
+  return MutableLengths();
+}
 
 void FingerUtils::Init(const std::shared_ptr<engine::skeleton::SkeletonData>& asset) {
   if (!asset) {
@@ -33,7 +37,8 @@ void FingerUtils::Init(const std::shared_ptr<engine::skeleton::SkeletonData>& as
   lengths.WIPE_ANIM_LENGTH = GetAnimLength(asset, "Wipe");
 }
 
-float FingerUtils::GetAnimLength(const std::shared_ptr<engine::skeleton::SkeletonData>& asset, std::string_view name) {
+float FingerUtils::GetAnimLength(const std::shared_ptr<engine::skeleton::SkeletonData>& asset,
+                                 std::string_view name) {
   if (!asset) {
     engine::log_error(kNotInitialised);
     return 0;
@@ -65,9 +70,8 @@ void FingerUtils::KillAndClear(engine::tw::Sequence& sequence) {
   sequence.kill(false);
 }
 
-engine::skeleton::TrackEntryPtr FingerUtils::SetAnimationAtRandomFrame(engine::skeleton::AnimationState& state,
-                                                                       int trackIndex,
-                                                                       std::string_view animationName, bool loop) {
+engine::skeleton::TrackEntryPtr FingerUtils::SetAnimationAtRandomFrame(
+    engine::skeleton::AnimationState& state, int trackIndex, std::string_view animationName, bool loop) {
   engine::skeleton::TrackEntryPtr entry = state.set_animation(trackIndex, animationName, loop);
   if (entry) entry->set_track_time(engine::Engine::current().random().range(0.0F, entry->duration()));
   return entry;

@@ -47,7 +47,8 @@ class FingerUtils {
 
   static const FingerLengths& Lengths();
   static void Init(const std::shared_ptr<engine::skeleton::SkeletonData>& asset);
-  static float GetAnimLength(const std::shared_ptr<engine::skeleton::SkeletonData>& asset, std::string_view name);
+  static float GetAnimLength(const std::shared_ptr<engine::skeleton::SkeletonData>& asset,
+                             std::string_view name);
 
   // Track 0: clip1, looping only with `loop` and no clip2; a clip2 is queued
   // after it with `loop`. An empty clip1 does nothing.
@@ -59,8 +60,8 @@ class FingerUtils {
 
   // Starts at a uniformly random time of the animation.
   static engine::skeleton::TrackEntryPtr SetAnimationAtRandomFrame(engine::skeleton::AnimationState& state,
-                                                                   int trackIndex, std::string_view animationName,
-                                                                   bool loop);
+                                                                   int trackIndex,
+                                                                   std::string_view animationName, bool loop);
 
   template <class T>
   static std::vector<T> Copy(const std::vector<T>& list) {

@@ -8,11 +8,14 @@ namespace KWO {
 
 void HelpFingerController::awake() {
   IsShow = false;
-  auto* skeleton = _fingerHelper ? _fingerHelper->get_component<engine::skeleton::SkeletonAnimation>() : nullptr;
+  auto* skeleton =
+      _fingerHelper ? _fingerHelper->get_component<engine::skeleton::SkeletonAnimation>() : nullptr;
   if (skeleton) _state = skeleton->ref_as<engine::skeleton::SkeletonAnimation>();
 }
 
-void HelpFingerController::start() { SetHelperActive(false); }
+void HelpFingerController::start() {
+  SetHelperActive(false);
+}
 
 void HelpFingerController::SetHelperActive(bool active) {
   if (_fingerHelper) _fingerHelper->set_active(active);

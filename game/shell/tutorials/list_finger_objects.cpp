@@ -19,9 +19,13 @@ engine::Delegate<void(const engine::gestures::TouchStart&)> ListFingerObjects::T
       life_token(), [this](const engine::gestures::TouchStart& touch) { OnTouchStarted(touch); }, this);
 }
 
-void ListFingerObjects::on_enable() { engine::gestures::recognizer().touch_started.add(TouchHandler()); }
+void ListFingerObjects::on_enable() {
+  engine::gestures::recognizer().touch_started.add(TouchHandler());
+}
 
-void ListFingerObjects::on_disable() { engine::gestures::recognizer().touch_started.remove(TouchHandler()); }
+void ListFingerObjects::on_disable() {
+  engine::gestures::recognizer().touch_started.remove(TouchHandler());
+}
 
 void ListFingerObjects::OnTouchStarted(const engine::gestures::TouchStart& touch) {
   _lastClickedGO = touch.picked;

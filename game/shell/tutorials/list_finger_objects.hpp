@@ -51,7 +51,9 @@ class ListFingerObjects : public engine::Script {
  private:
   engine::Coroutine Activation(int index, float seconds, bool isResetParams);
   float SecondsOf(float secToActivate) const;
-  bool InRange(int index) const { return index >= 0 && static_cast<std::size_t>(index) < _listObjects.size(); }
+  bool InRange(int index) const {
+    return index >= 0 && static_cast<std::size_t>(index) < _listObjects.size();
+  }
   void OnTouchStarted(const engine::gestures::TouchStart& touch);
   engine::Delegate<void(const engine::gestures::TouchStart&)> TouchHandler();
 };

@@ -4,7 +4,8 @@
 
 namespace KWO_Tutorials {
 
-Point::Point(const engine::Vector3& pointPosition, Directions dir) : CarrierPrimitive(pointPosition), direction(dir) {}
+Point::Point(const engine::Vector3& pointPosition, Directions dir)
+    : CarrierPrimitive(pointPosition), direction(dir) {}
 Point::Point(const engine::Ref<engine::Transform>& pointTransform, Directions dir)
     : CarrierPrimitive(pointTransform), direction(dir) {}
 
@@ -23,7 +24,8 @@ Twist& Twist::SetParent(engine::Ref<engine::Transform> value) {
   return CarrierPrimitive::SetParent(std::move(value));
 }
 
-Zoom::Zoom(const engine::Vector3& tapPosition, ZoomType type) : CarrierPrimitive(tapPosition), zoomType(type) {}
+Zoom::Zoom(const engine::Vector3& tapPosition, ZoomType type)
+    : CarrierPrimitive(tapPosition), zoomType(type) {}
 Zoom::Zoom(const engine::Ref<engine::Transform>& tapTransform, ZoomType type)
     : CarrierPrimitive(tapTransform), zoomType(type) {}
 

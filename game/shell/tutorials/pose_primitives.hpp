@@ -10,7 +10,8 @@ namespace KWO_Tutorials {
 class Point : public CarrierPrimitive<Point> {
  public:
   explicit Point(const engine::Vector3& pointPosition, Directions direction = Directions::Right);
-  explicit Point(const engine::Ref<engine::Transform>& pointTransform, Directions direction = Directions::Right);
+  explicit Point(const engine::Ref<engine::Transform>& pointTransform,
+                 Directions direction = Directions::Right);
 
   Directions direction = Directions::Right;
 

@@ -38,12 +38,14 @@ enum class FingerAnimations : std::int32_t {
   Zoom_Out = 26,
 };
 
-#define KWO_STEP_ROW(value) {FingerAnimations::value, #value}
+#define KWO_STEP_ROW(value) \
+  { FingerAnimations::value, #value }
 ENGINE_ENUM_TABLE(FingerAnimations, KWO_STEP_ROW(None), KWO_STEP_ROW(Clean), KWO_STEP_ROW(Double_Tap),
-                  KWO_STEP_ROW(Idle), KWO_STEP_ROW(Point_Down), KWO_STEP_ROW(Point_Left), KWO_STEP_ROW(Point_Right),
-                  KWO_STEP_ROW(Point_Up), KWO_STEP_ROW(Shake), KWO_STEP_ROW(Swipe_Down),
-                  KWO_STEP_ROW(Swipe_Down_Stationary), KWO_STEP_ROW(Swipe_Left), KWO_STEP_ROW(Swipe_Left_Stationary),
-                  KWO_STEP_ROW(Swipe_Right), KWO_STEP_ROW(Swipe_Right_Stationary), KWO_STEP_ROW(Swipe_Up),
+                  KWO_STEP_ROW(Idle), KWO_STEP_ROW(Point_Down), KWO_STEP_ROW(Point_Left),
+                  KWO_STEP_ROW(Point_Right), KWO_STEP_ROW(Point_Up), KWO_STEP_ROW(Shake),
+                  KWO_STEP_ROW(Swipe_Down), KWO_STEP_ROW(Swipe_Down_Stationary), KWO_STEP_ROW(Swipe_Left),
+                  KWO_STEP_ROW(Swipe_Left_Stationary), KWO_STEP_ROW(Swipe_Right),
+                  KWO_STEP_ROW(Swipe_Right_Stationary), KWO_STEP_ROW(Swipe_Up),
                   KWO_STEP_ROW(Swipe_Up_Stationary), KWO_STEP_ROW(Tap), KWO_STEP_ROW(Tap_Down),
                   KWO_STEP_ROW(Tap_Down_Idle), KWO_STEP_ROW(Tap_Scaling), KWO_STEP_ROW(Tap_Up),
                   KWO_STEP_ROW(Twist_ClockWise), KWO_STEP_ROW(Twist_CounterClockWise), KWO_STEP_ROW(Wipe),

@@ -5,11 +5,14 @@
 
 namespace KWO_Tutorials {
 
-Tap::Tap(const engine::Vector3& tapPosition, bool scale) : CarrierPrimitive(tapPosition), scaleWhileTap(scale) {}
+Tap::Tap(const engine::Vector3& tapPosition, bool scale)
+    : CarrierPrimitive(tapPosition), scaleWhileTap(scale) {}
 Tap::Tap(const engine::Ref<engine::Transform>& tapTransform, bool scale)
     : CarrierPrimitive(tapTransform), scaleWhileTap(scale) {}
 
-std::string Tap::AnimationName() const { return scaleWhileTap ? "Tap_Scaling" : "Tap"; }
+std::string Tap::AnimationName() const {
+  return scaleWhileTap ? "Tap_Scaling" : "Tap";
+}
 
 DoubleTap::DoubleTap(const engine::Vector3& tapPosition, bool scale)
     : CarrierPrimitive(tapPosition), scaleWhileTap(scale) {}

@@ -7,7 +7,9 @@
 
 namespace Tutorial {
 
-TutorialController::~TutorialController() { token_->alive = false; }
+TutorialController::~TutorialController() {
+  token_->alive = false;
+}
 
 engine::Event<>& TutorialController::FirstStart() {
   return engine::Engine::current().module_state<State>().FirstStart;
@@ -22,8 +24,8 @@ engine::Delegate<void(engine::skeleton::TrackEntry&)> TutorialController::Comple
       token_, [this](engine::skeleton::TrackEntry& entry) { OnAnimationComplete(entry); }, this);
 }
 
-void TutorialController::Initialize(const engine::Ref<engine::skeleton::SkeletonAnimation>& _Finger, bool _IsMove,
-                                    float _Delay, bool _IsHideInDelay) {
+void TutorialController::Initialize(const engine::Ref<engine::skeleton::SkeletonAnimation>& _Finger,
+                                    bool _IsMove, float _Delay, bool _IsHideInDelay) {
   m_CurrentStep = 0;
   m_IsFinishCurrentCycle = false;
   m_Finger = _Finger;
@@ -36,12 +38,14 @@ void TutorialController::Initialize(const engine::Ref<engine::skeleton::Skeleton
   m_IsHideInDelay = _IsHideInDelay;
 }
 
-void TutorialController::AddTutorialItem(TutorialItem _tutorial) { m_AnimationList.push_back(std::move(_tutorial)); }
+void TutorialController::AddTutorialItem(TutorialItem _tutorial) {
+  m_AnimationList.push_back(std::move(_tutorial));
+}
 
 void TutorialController::AddTutorialItem(FingerAnimations _AnimationName, int _TrackIndex,
-                                         const engine::Vector3& _StartPosition, std::vector<engine::Vector3> _Path,
-                                         bool _Loop, float _Time, int _SortingOrder, int _Layer,
-                                         std::string _SortingLayerName) {
+                                         const engine::Vector3& _StartPosition,
+                                         std::vector<engine::Vector3> _Path, bool _Loop, float _Time,
+                                         int _SortingOrder, int _Layer, std::string _SortingLayerName) {
   m_AnimationList.emplace_back(_AnimationName, _TrackIndex, _StartPosition, std::move(_Path), _Loop, _Time,
                                _SortingOrder, _Layer, std::move(_SortingLayerName));
 }

@@ -55,9 +55,10 @@ class TutorialController {
   void Initialize(const engine::Ref<engine::skeleton::SkeletonAnimation>& _Finger, bool _IsMove = false,
                   float _Delay = 0, bool _IsHideInDelay = true);
   void AddTutorialItem(TutorialItem _tutorial);
-  void AddTutorialItem(FingerAnimations _AnimationName, int _TrackIndex, const engine::Vector3& _StartPosition,
-                       std::vector<engine::Vector3> _Path, bool _Loop, float _Time, int _SortingOrder = 25,
-                       int _Layer = 0, std::string _SortingLayerName = TutorialItem::kSortingLayerName);
+  void AddTutorialItem(FingerAnimations _AnimationName, int _TrackIndex,
+                       const engine::Vector3& _StartPosition, std::vector<engine::Vector3> _Path, bool _Loop,
+                       float _Time, int _SortingOrder = 25, int _Layer = 0,
+                       std::string _SortingLayerName = TutorialItem::kSortingLayerName);
   void Play();
   // With true, the list ends when the current cycle ends.
   void Stop(bool _IsFinishCurrentCycle = false);

@@ -38,20 +38,23 @@ void TutorialHandler::ShowSwipeTutorial(const Vector3& startPosition, const Vect
            timeToShowTutorial);
 }
 
-void TutorialHandler::ShowSwipeTutorial(const Vector3& transform, Directions directions, float timeToShowTutorial) {
+void TutorialHandler::ShowSwipeTutorial(const Vector3& transform, Directions directions,
+                                        float timeToShowTutorial) {
   Schedule([this, transform, directions] { PlaySwipeTutorial(transform, directions); }, timeToShowTutorial);
 }
 
 void TutorialHandler::ShowDragTutorial(const engine::Ref<engine::Transform>& startPosition,
                                        const engine::Ref<engine::Transform>& endPosition, float duration,
                                        float timeToShowTutorial) {
-  Schedule([this, startPosition, endPosition, duration] { PlayDragTutorial(startPosition, endPosition, duration); },
+  Schedule([this, startPosition, endPosition,
+            duration] { PlayDragTutorial(startPosition, endPosition, duration); },
            timeToShowTutorial);
 }
 
-void TutorialHandler::ShowDragTutorial(const Vector3& startPosition, const Vector3& endPosition, float duration,
-                                       float timeToShowTutorial) {
-  Schedule([this, startPosition, endPosition, duration] { PlayDragTutorial(startPosition, endPosition, duration); },
+void TutorialHandler::ShowDragTutorial(const Vector3& startPosition, const Vector3& endPosition,
+                                       float duration, float timeToShowTutorial) {
+  Schedule([this, startPosition, endPosition,
+            duration] { PlayDragTutorial(startPosition, endPosition, duration); },
            timeToShowTutorial);
 }
 
@@ -66,7 +69,9 @@ void TutorialHandler::PlayEndless(const std::shared_ptr<TutorialPrimitiveBase>& 
   _fingerTapTutorial->Play();
 }
 
-void TutorialHandler::PlayTapTutorial(const Vector3& transform) { PlayEndless(std::make_shared<Tap>(transform)); }
+void TutorialHandler::PlayTapTutorial(const Vector3& transform) {
+  PlayEndless(std::make_shared<Tap>(transform));
+}
 
 void TutorialHandler::PlaySwipeTutorial(const Vector3& startPosition, const Vector3& endPosition) {
   PlayEndless(std::make_shared<Swipe>(startPosition, endPosition));
@@ -81,7 +86,8 @@ void TutorialHandler::PlayDragTutorial(const engine::Ref<engine::Transform>& sta
   PlayEndless(std::make_shared<Drag>(startPosition, endPosition, duration));
 }
 
-void TutorialHandler::PlayDragTutorial(const Vector3& startPosition, const Vector3& endPosition, float duration) {
+void TutorialHandler::PlayDragTutorial(const Vector3& startPosition, const Vector3& endPosition,
+                                       float duration) {
   PlayEndless(std::make_shared<Drag>(startPosition, endPosition, duration));
 }
 

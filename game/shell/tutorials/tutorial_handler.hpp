@@ -30,9 +30,10 @@ class TutorialHandler : public engine::Script {
   void ShowSwipeTutorial(const engine::Vector3& transform, KWO_Tutorials::Directions directions,
                          float timeToShowTutorial);
   void ShowDragTutorial(const engine::Ref<engine::Transform>& startPosition,
-                        const engine::Ref<engine::Transform>& endPosition, float duration, float timeToShowTutorial);
-  void ShowDragTutorial(const engine::Vector3& startPosition, const engine::Vector3& endPosition, float duration,
+                        const engine::Ref<engine::Transform>& endPosition, float duration,
                         float timeToShowTutorial);
+  void ShowDragTutorial(const engine::Vector3& startPosition, const engine::Vector3& endPosition,
+                        float duration, float timeToShowTutorial);
   void ShowDragTutorial(const Transforms& position, float duration, float timeToShowTutorial);
 
   void PlayTapTutorial(const engine::Vector3& transform);
@@ -41,7 +42,8 @@ class TutorialHandler : public engine::Script {
   // The transforms' positions when the hint starts.
   void PlayDragTutorial(const engine::Ref<engine::Transform>& startPosition,
                         const engine::Ref<engine::Transform>& endPosition, float duration);
-  void PlayDragTutorial(const engine::Vector3& startPosition, const engine::Vector3& endPosition, float duration);
+  void PlayDragTutorial(const engine::Vector3& startPosition, const engine::Vector3& endPosition,
+                        float duration);
   void PlayDragTutorial(const Transforms& position, float duration);
 
   void StopTutorial();

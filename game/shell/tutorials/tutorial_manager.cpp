@@ -12,7 +12,9 @@ engine::Ref<TutorialManager> TutorialManager::Instance() {
   return engine::Engine::current().module_state<State>().Instance;
 }
 
-void TutorialManager::awake() { engine::Engine::current().module_state<State>().Instance = ref_as<TutorialManager>(); }
+void TutorialManager::awake() {
+  engine::Engine::current().module_state<State>().Instance = ref_as<TutorialManager>();
+}
 
 void TutorialManager::Play(const std::vector<std::optional<TutorialItem>>& _Tutorials, float _Delay,
                            bool _IsHideInDelay, engine::Ref<engine::Transform> _Target, float _MoveSpeed) {
@@ -37,9 +39,9 @@ void TutorialManager::update() {
   engine::Transform& finger = m_Finger->transform();
   const engine::Vector3 from = finger.position();
   const engine::Vector3 to = m_Target->position();
-  const engine::Vector3 step = engine::Vector3::move_towards(engine::Vector3(from.x, from.y, 0),
-                                                             engine::Vector3(to.x, to.y, 0),
-                                                             m_MoveSpeed * engine::Engine::current().time().delta_time());
+  const engine::Vector3 step =
+      engine::Vector3::move_towards(engine::Vector3(from.x, from.y, 0), engine::Vector3(to.x, to.y, 0),
+                                    m_MoveSpeed * engine::Engine::current().time().delta_time());
   finger.set_position(step);
 }
 

@@ -37,8 +37,9 @@ class TutorialManager : public engine::Script {
   TutorialController tutorial;
 
   // A missing step (an empty entry) is an error and nothing plays.
-  void Play(const std::vector<std::optional<TutorialItem>>& _Tutorials, float _Delay = 0, bool _IsHideInDelay = true,
-            engine::Ref<engine::Transform> _Target = {}, float _MoveSpeed = kMoveSpeed);
+  void Play(const std::vector<std::optional<TutorialItem>>& _Tutorials, float _Delay = 0,
+            bool _IsHideInDelay = true, engine::Ref<engine::Transform> _Target = {},
+            float _MoveSpeed = kMoveSpeed);
   void Stop(bool complete = false) { tutorial.Stop(complete); }
   void SetIsMove(bool _IsMove) { m_IsMove = _IsMove; }
   void SetTarget(engine::Ref<engine::Transform> _Target) { m_Target = std::move(_Target); }

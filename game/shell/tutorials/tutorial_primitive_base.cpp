@@ -9,7 +9,8 @@ namespace KWO_Tutorials {
 std::vector<engine::Vector3> PositionsOf(const std::vector<engine::Ref<engine::Transform>>& transforms) {
   std::vector<engine::Vector3> positions;
   positions.reserve(transforms.size());
-  for (const auto& transform : transforms) positions.push_back(transform ? transform->position() : engine::Vector3{});
+  for (const auto& transform : transforms)
+    positions.push_back(transform ? transform->position() : engine::Vector3{});
   return positions;
 }
 
@@ -66,7 +67,8 @@ void TutorialPrimitiveBase::MoveFingerTo(const engine::Vector3& position) const 
   finger->transform().set_position(position);
 }
 
-void TutorialPrimitiveBase::SetFingerAnimation(std::string_view clip1, std::string_view clip2, bool loop) const {
+void TutorialPrimitiveBase::SetFingerAnimation(std::string_view clip1, std::string_view clip2,
+                                               bool loop) const {
   finger->SetAnimation(clip1, clip2, loop);
 }
 
@@ -91,7 +93,8 @@ void TutorialPrimitiveBase::ParentFingerTo(const engine::Ref<engine::Transform>&
 namespace KWO_Tutorials {
 
 engine::tw::Tween TutorialPrimitiveBase::FingerPath(const std::vector<engine::Vector3>& positions,
-                                                    engine::tw::PathType type, engine::tw::PathMode mode) const {
+                                                    engine::tw::PathType type,
+                                                    engine::tw::PathMode mode) const {
   if (!positions.empty()) MoveFingerTo(positions.front());
   // The path starts where the finger stands, so the first position is not a waypoint again.
   std::span<const engine::Vector3> waypoints(positions);

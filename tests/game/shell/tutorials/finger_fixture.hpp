@@ -4,11 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "../shell_fixture.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/resources/resources.hpp"
 #include "game/shell/tutorials/finger_manager.hpp"
 #include "game/shell/tutorials/finger_utils.hpp"
-#include "../shell_fixture.hpp"
 #include "skeleton/skeleton_animation.hpp"
 #include "skeleton/skeleton_data.hpp"
 
@@ -18,13 +18,31 @@ namespace KWO::testing {
 // from the shipped ones.
 inline const std::map<std::string, float>& TestFingerLengths() {
   static const std::map<std::string, float> lengths = {
-      {"Tap", 0.5F},           {"Tap_Down", 0.2F},        {"Tap_Up", 0.2F},          {"Tap_Down_Idle", 1.0F},
-      {"Idle", 1.0F},          {"Tap_Scaling", 0.6F},     {"Double_Tap", 0.8F},      {"Shake", 0.4F},
-      {"Zoom_In", 0.3F},       {"Zoom_Out", 0.3F},        {"Twist_ClockWise", 0.7F}, {"Twist_CounterClockWise", 0.7F},
-      {"Point_Up", 0.9F},      {"Point_Down", 0.9F},      {"Point_Left", 0.9F},      {"Point_Right", 0.9F},
-      {"Wipe", 1.1F},          {"Swipe_Up", 0.6F},        {"Swipe_Down", 0.6F},      {"Swipe_Left", 0.6F},
-      {"Swipe_Right", 0.6F},   {"Swipe_Up_Stationary", 0.6F},   {"Swipe_Down_Stationary", 0.6F},
-      {"Swipe_Left_Stationary", 0.6F}, {"Swipe_Right_Stationary", 0.6F},
+      {"Tap", 0.5F},
+      {"Tap_Down", 0.2F},
+      {"Tap_Up", 0.2F},
+      {"Tap_Down_Idle", 1.0F},
+      {"Idle", 1.0F},
+      {"Tap_Scaling", 0.6F},
+      {"Double_Tap", 0.8F},
+      {"Shake", 0.4F},
+      {"Zoom_In", 0.3F},
+      {"Zoom_Out", 0.3F},
+      {"Twist_ClockWise", 0.7F},
+      {"Twist_CounterClockWise", 0.7F},
+      {"Point_Up", 0.9F},
+      {"Point_Down", 0.9F},
+      {"Point_Left", 0.9F},
+      {"Point_Right", 0.9F},
+      {"Wipe", 1.1F},
+      {"Swipe_Up", 0.6F},
+      {"Swipe_Down", 0.6F},
+      {"Swipe_Left", 0.6F},
+      {"Swipe_Right", 0.6F},
+      {"Swipe_Up_Stationary", 0.6F},
+      {"Swipe_Down_Stationary", 0.6F},
+      {"Swipe_Left_Stationary", 0.6F},
+      {"Swipe_Right_Stationary", 0.6F},
   };
   return lengths;
 }

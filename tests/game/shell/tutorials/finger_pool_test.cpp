@@ -61,6 +61,7 @@ TEST_F(FingerPoolTest, ADestroyedFingerEndsItsHintSilently) {
   tap->Play();
   StepFine(3);
   ASSERT_GT(updates, 0);
+  log_.clear();
   engine_.destroy(finger->object());
   StepFine();
   const int at_destruction = updates;
@@ -113,7 +114,8 @@ TEST_F(FingerPoolTest, InitReadsTheLengthsAndForgetsTheTutorials) {
 TEST_F(FingerPoolTest, WithoutATemplateNoFingerIsMade) {
   engine_.resources().code_templates().add(FingerManager::kFingerPrefabPath, [](engine::SceneObject&) {});
   FingerManager::Init();
-  EXPECT_TRUE(log_.contains(engine::LogLevel::Error, "Finger Manager Is Not Initialised. Call  \"FingerManager.Init()\""));
+  EXPECT_TRUE(log_.contains(engine::LogLevel::Error,
+                            "Finger Manager Is Not Initialised. Call  \"FingerManager.Init()\""));
   EXPECT_THROW(FingerManager::CreateNewFinger(), engine::NullReferenceError);
   EXPECT_TRUE(FingerManager::StateOf().fingerList.empty());
 }

@@ -1,3 +1,5 @@
+#include "game/shell/tutorials/finger_tutorial.hpp"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -6,7 +8,6 @@
 
 #include "finger_fixture.hpp"
 #include "game/shell/tutorials/drag_n_drop.hpp"
-#include "game/shell/tutorials/finger_tutorial.hpp"
 #include "game/shell/tutorials/pose_primitives.hpp"
 #include "game/shell/tutorials/tap_primitives.hpp"
 

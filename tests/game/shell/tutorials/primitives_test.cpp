@@ -167,8 +167,8 @@ TEST_F(PrimitiveTest, IntervalSwipeChoosesItsAnimationFromTheTravel) {
     const char* animation;
   };
   const std::vector<Case> cases = {
-      {{0, 0, 0}, {1, 3, 0}, "Swipe_Up_Stationary"},   {{0, 3, 0}, {1, 0, 0}, "Swipe_Down_Stationary"},
-      {{3, 1, 0}, {0, 0, 0}, "Swipe_Left_Stationary"}, {{0, 0, 0}, {3, 1, 0}, "Swipe_Right_Stationary"},
+      {{0, 0, 0}, {1, 3, 0}, "Swipe_Up_Stationary"},    {{0, 3, 0}, {1, 0, 0}, "Swipe_Down_Stationary"},
+      {{3, 1, 0}, {0, 0, 0}, "Swipe_Left_Stationary"},  {{0, 0, 0}, {3, 1, 0}, "Swipe_Right_Stationary"},
       {{0, 0, 0}, {2, 2, 0}, "Swipe_Right_Stationary"},
   };
   for (const auto& c : cases) {
@@ -248,7 +248,8 @@ struct ParentCase {
 
 template <class P, class... Args>
 std::shared_ptr<TutorialPrimitiveBase> Parented(const engine::Ref<Finger>& finger,
-                                                const engine::Ref<engine::Transform>& parent, Args&&... args) {
+                                                const engine::Ref<engine::Transform>& parent,
+                                                Args&&... args) {
   auto primitive = std::make_shared<P>(std::forward<Args>(args)...);
   primitive->SetFinger(finger);
   primitive->SetParent(parent);
@@ -261,15 +262,21 @@ TEST_F(PrimitiveTest, SetParentFollowsOrReparentsPerPrimitive) {
   using T = engine::Ref<engine::Transform>;
   const std::vector<ParentCase> cases = {
       {"Tap", [&](const F& f, const T& p) { return Parented<Tap>(f, p, at); }, false, false, true},
-      {"DoubleTap", [&](const F& f, const T& p) { return Parented<DoubleTap>(f, p, at); }, false, false, true},
+      {"DoubleTap", [&](const F& f, const T& p) { return Parented<DoubleTap>(f, p, at); }, false, false,
+       true},
       {"Point", [&](const F& f, const T& p) { return Parented<Point>(f, p, at); }, false, false, true},
       {"Shake", [&](const F& f, const T& p) { return Parented<Shake>(f, p, at); }, false, false, true},
       {"Wipe", [&](const F& f, const T& p) { return Parented<Wipe>(f, p, at); }, false, false, true},
-      {"TapNHold", [&](const F& f, const T& p) { return Parented<TapNHold>(f, p, at, 5.0F); }, false, true, true},
-      {"Twist", [&](const F& f, const T& p) { return Parented<Twist>(f, p, at, RotationType::ClockWise); }, true,
-       true, true},
-      {"Zoom", [&](const F& f, const T& p) { return Parented<Zoom>(f, p, at, ZoomType::In); }, true, true, false},
-      {"Drag", [&](const F& f, const T& p) { return Parented<Drag>(f, p, std::vector<Vector3>{at, at}, 5.0F); },
+      {"TapNHold", [&](const F& f, const T& p) { return Parented<TapNHold>(f, p, at, 5.0F); }, false, true,
+       true},
+      {"Twist", [&](const F& f, const T& p) { return Parented<Twist>(f, p, at, RotationType::ClockWise); },
+       true, true, true},
+      {"Zoom", [&](const F& f, const T& p) { return Parented<Zoom>(f, p, at, ZoomType::In); }, true, true,
+       false},
+      {"Drag",
+       [&](const F& f, const T& p) {
+         return Parented<Drag>(f, p, std::vector<Vector3>{at, at}, 5.0F);
+       },
        true, true, false},
   };
   for (const auto& c : cases) {

@@ -11,10 +11,10 @@
 namespace KWO::testing {
 namespace {
 
+using engine::Vector3;
 using Tutorial::FingerAnimations;
 using Tutorial::TutorialItem;
 using Tutorial::TutorialManager;
-using engine::Vector3;
 
 class StepListTest : public FingerTest {
  protected:
@@ -82,8 +82,9 @@ TEST_F(StepListTest, WithATargetTheFingerFollowsAndPathStepsNeverAdvance) {
 }
 
 TEST_F(StepListTest, PathStepsMoveAlongTheirPathThenAdvance) {
-  manager_->Play({TutorialItem(FingerAnimations::Tap_Down_Idle, Vector3(0, 0, 0), {{1, 0, 0}, {3, 0, 0}}, 2.0F),
-                  TutorialItem(FingerAnimations::Tap, Vector3(0, 0, 0))});
+  manager_->Play(
+      {TutorialItem(FingerAnimations::Tap_Down_Idle, Vector3(0, 0, 0), {{1, 0, 0}, {3, 0, 0}}, 2.0F),
+       TutorialItem(FingerAnimations::Tap, Vector3(0, 0, 0))});
   Run(1);
   EXPECT_EQ(manager_->tutorial.m_CurrentStep, 0);  // the looping animation's end does not advance a path step
   Run(1.05);
@@ -125,9 +126,10 @@ TEST_F(StepListTest, StopClearsEveryTrackAndEndsTheMoves) {
 }
 
 TEST_F(StepListTest, PlayingTwiceWithoutStopAdvancesTwicePerEnd) {
-  const std::vector<std::optional<TutorialItem>> steps = {TutorialItem(FingerAnimations::Tap, Vector3(0, 0, 0)),
-                                                          TutorialItem(FingerAnimations::Tap, Vector3(1, 0, 0)),
-                                                          TutorialItem(FingerAnimations::Tap, Vector3(2, 0, 0))};
+  const std::vector<std::optional<TutorialItem>> steps = {
+      TutorialItem(FingerAnimations::Tap, Vector3(0, 0, 0)),
+      TutorialItem(FingerAnimations::Tap, Vector3(1, 0, 0)),
+      TutorialItem(FingerAnimations::Tap, Vector3(2, 0, 0))};
   manager_->Play(steps);
   manager_->Play(steps);
   Run(Length("Tap") + 0.05);

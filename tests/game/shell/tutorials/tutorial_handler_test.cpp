@@ -1,9 +1,10 @@
+#include "game/shell/tutorials/tutorial_handler.hpp"
+
 #include <gtest/gtest.h>
 
 #include "finger_fixture.hpp"
 #include "game/shell/tutorials/drag.hpp"
 #include "game/shell/tutorials/swipe.hpp"
-#include "game/shell/tutorials/tutorial_handler.hpp"
 
 namespace KWO::testing {
 namespace {
@@ -20,7 +21,8 @@ class TutorialHandlerTest : public FingerTest {
   // Fingers shown now.
   int Shown() const {
     int shown = 0;
-    for (const auto& finger : FingerManager::StateOf().fingerList) shown += finger && finger->object().active_self();
+    for (const auto& finger : FingerManager::StateOf().fingerList)
+      shown += finger && finger->object().active_self();
     return shown;
   }
 
@@ -78,6 +80,7 @@ TEST_F(TutorialHandlerTest, ADragBetweenTransformsReadsThemWhenTheHintStarts) {
 
 TEST_F(TutorialHandlerTest, APendingHintDiesWithTheScene) {
   handler_->ShowTapTutorial(Vector3(1, 1, 0), 1);
+  log_.clear();
   Load("MainMenu");
   Run(2);
   EXPECT_TRUE(FingerManager::StateOf().fingerList.empty());
