@@ -182,6 +182,30 @@ TEST_F(PrimitiveTest, IntervalSwipeChoosesItsAnimationFromTheTravel) {
   }
 }
 
+TEST_F(PrimitiveTest, PausingASwipeAlsoHoldsItsTween) {
+  auto swipe = std::make_shared<Swipe>(Vector3(0, 0, 0), Vector3(6, 0, 0));
+  Trace trace;
+  Watch(*swipe, trace);
+  Start(*swipe);
+  Run(Length("Swipe_Up") / 2);
+  swipe->Pause();
+  const Vector3 held = finger_->transform().position();
+  EXPECT_FLOAT_EQ(finger_->skeleton->time_scale, 0);
+  Run(2 * Length("Swipe_Up"));
+  EXPECT_EQ(finger_->transform().position(), held);
+  EXPECT_EQ(trace.completes, 0);
+}
+
+TEST_F(PrimitiveTest, DragNDropWaypointCallbacksJoinTheStepCompleteOnes) {
+  auto drop = std::make_shared<DragNDrop>(Vector3(0, 0, 0), Vector3(2, 0, 0), 0.5F);
+  int ends = 0;
+  drop->OnWayPointChange([&] { ++ends; }).SetLoops(2);
+  EXPECT_TRUE(drop->onWaypointChangeCallbacks.empty());
+  Start(*drop);
+  Run(2 * (2 * Length("Tap_Down") + 0.5) + 0.1);
+  EXPECT_EQ(ends, 2);
+}
+
 TEST_F(PrimitiveTest, DragNDropPressesMovesAndReleasesEachLoop) {
   auto drop = std::make_shared<DragNDrop>(Vector3(0, 0, 0), Vector3(2, 0, 0), 1.0F);
   Trace trace;
