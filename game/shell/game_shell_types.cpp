@@ -14,6 +14,14 @@
 #include "game/shell/menu/menu_script.hpp"
 #include "game/shell/scenes/go_to_scene_button.hpp"
 #include "game/shell/scenes/switch_back_to_scene.hpp"
+#include "game/shell/tutorials/finger.hpp"
+#include "game/shell/tutorials/finger_demo.hpp"
+#include "game/shell/tutorials/finger_finder.hpp"
+#include "game/shell/tutorials/help_finger_controller.hpp"
+#include "game/shell/tutorials/list_finger_objects.hpp"
+#include "game/shell/tutorials/test_scaling.hpp"
+#include "game/shell/tutorials/tutorial_handler.hpp"
+#include "game/shell/tutorials/tutorial_manager.hpp"
 #include "service/core/ui/pointer_click_base.hpp"
 
 namespace KWO {
@@ -86,12 +94,62 @@ void RegisterMenuAndBook() {
   Method(book, "HideBook", &CookBookShowHandler::HideBook);
 }
 
+void RegisterFingerHints() {
+  using KWO_Tutorials::Finger;
+  Component<Finger>("Finger", "KWO_Tutorials.Finger");
+  engine::describe<Finger>().field("skeleton", &Finger::skeleton).field("avaliable", &Finger::avaliable);
+  Component<Test>("Test", "KWO.Test");
+  engine::describe<Test>().field("array", &Test::array).field("array2", &Test::array2).field("array3", &Test::array3);
+  Component<TutorialHandler>("TutorialHandler", "KWO.TutorialHandler");
+  using Tutorial::TutorialManager;
+  Component<TutorialManager>("TutorialManager", "Tutorial.TutorialManager");
+  engine::describe<TutorialManager>()
+      .field("m_Finger", &TutorialManager::m_Finger)
+      .field("m_Target", &TutorialManager::m_Target)
+      .field("m_IsMove", &TutorialManager::m_IsMove)
+      .field("m_Delay", &TutorialManager::m_Delay)
+      .field("m_IsHideInDelay", &TutorialManager::m_IsHideInDelay)
+      .field("m_MoveSpeed", &TutorialManager::m_MoveSpeed);
+}
+
+void RegisterHintSpots() {
+  const auto& help = Component<HelpFingerController>("HelpFingerController", "KWO.HelpFingerController");
+  engine::describe<HelpFingerController>()
+      .field("IsShow", &HelpFingerController::IsShow)
+      .field("_fingerHelper", &HelpFingerController::_fingerHelper)
+      .field("_animStateName", &HelpFingerController::_animStateName)
+      .field("_isLoop", &HelpFingerController::_isLoop)
+      .field("_listTargets", &HelpFingerController::_listTargets)
+      .field("_showTimeOnEach", &HelpFingerController::_showTimeOnEach)
+      .field("_cooldownBetweenTargets", &HelpFingerController::_cooldownBetweenTargets);
+  Method(help, "ShowFinger", static_cast<void (HelpFingerController::*)()>(&HelpFingerController::ShowFinger));
+  Method(help, "HideFinger", &HelpFingerController::HideFinger);
+  const auto& finder = Component<FingerFinder>("FingerFinder", "KWO.FingerFinder");
+  Method(finder, "ResetParams", &FingerFinder::ResetParams);
+  const auto& list = Component<ListFingerObjects>("ListFingerObjects", "KWO.ListFingerObjects");
+  engine::describe<ListFingerObjects>()
+      .field("isAutoNext", &ListFingerObjects::isAutoNext)
+      .field("_secondsToActivateHelpFinger", &ListFingerObjects::_secondsToActivateHelpFinger)
+      .field("_listObjects", &ListFingerObjects::_listObjects);
+  Method(list, "TurnOff", &ListFingerObjects::TurnOff);
+  const auto& scaling = Component<TestScaling>("TestScaling", "KWO.TestScaling");
+  engine::describe<TestScaling>()
+      .field("isScaling", &TestScaling::isScaling)
+      .field("_maxScaleFactor", &TestScaling::_maxScaleFactor)
+      .field("_scaleStep", &TestScaling::_scaleStep);
+  Method(scaling, "CorrectClick", &TestScaling::CorrectClick);
+  Method(scaling, "StopScaling", &TestScaling::StopScaling);
+  Method(scaling, "ResetClickable", &TestScaling::ResetClickable);
+}
+
 }  // namespace
 
 void RegisterGameShellTypes() {
   RegisterSceneKit();
   RegisterMap();
   RegisterMenuAndBook();
+  RegisterFingerHints();
+  RegisterHintSpots();
 }
 
 }  // namespace KWO
