@@ -4,6 +4,8 @@
 #include "service/core/container/application_event_agent.hpp"
 #include "service/core/input/key_listener.hpp"
 #include "service/core/localization/localization_resources.hpp"
+#include "service/core/pause/pause_manager.hpp"
+#include "service/core/pause/tween_init.hpp"
 #include "service/core/scenes/loading_ui.hpp"
 #include "service/core/scenes/scene_loader_base.hpp"
 #include "service/core/scenes/service_fade.hpp"
@@ -55,8 +57,11 @@ void RegisterServiceCoreTypes() {
   RegisterComponents();
   RegisterSettingsTypes();
   StartupHookTable::Instance().Add(StartupWave::BeforeFirstScene, "SplashMovie.Play", &SplashMovie::Play);
+  StartupHookTable::Instance().Add(StartupWave::AfterFirstScene, "PauseManager.StaticAwake", &PauseManager::StaticAwake);
   StartupHookTable::Instance().Add(StartupWave::AfterFirstScene, "SceneLoaderBase.StaticAwake",
                                    &SceneLoaderBase::StaticAwake);
+  StartupHookTable::Instance().Add(StartupWave::AfterFirstScene, "TweenInit.InitDefault",
+                                   &Initialize::TweenInit::InitDefault);
   StartupHookTable::Instance().Add(StartupWave::AfterFirstScene, "InitLocalization.Init", &InitLocalization::Init);
 }
 
