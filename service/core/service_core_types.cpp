@@ -16,6 +16,7 @@
 #include "service/core/scenes/scene_loader_base.hpp"
 #include "service/core/scenes/service_fade.hpp"
 #include "service/core/scenes/service_message.hpp"
+#include "service/core/scenes/service_ui_demo.hpp"
 #include "service/core/scenes/warning_panel.hpp"
 #include "service/core/settings/kwo_settings_data.hpp"
 #include "service/core/startup/splash_movie.hpp"
@@ -124,6 +125,9 @@ void RegisterWarningPanel() {
       .field("cancel_button", &WarningPanel::cancel_button);
   Component<EndlessRotation>("EndlessRotation", "KWO.EndlessRotation");
   engine::describe<EndlessRotation>().field("current_speed", &EndlessRotation::current_speed);
+  const auto& demo = Component<ServiceUiDemo>("ServiceUiDemo", "KWO.ServiceUiDemo");
+  engine::describe<ServiceUiDemo>().field("spinner", &ServiceUiDemo::spinner);
+  AddAuthoredMethod(demo, "ShowNextWarning", &ServiceUiDemo::ShowNextWarning);
 }
 
 }  // namespace

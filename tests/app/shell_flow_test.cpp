@@ -7,42 +7,21 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/core/transform.hpp"
-#include "engine/input/input_injector.hpp"
-#include "engine/log/log_capture.hpp"
 #include "engine/render/camera.hpp"
-#include "engine/render/null_backend.hpp"
-#include "engine/render/render_system.hpp"
 #include "engine/scenes/scene_manager.hpp"
-#include "engine/ui/ui_system.hpp"
 #include "game/shell/map/map_controller.hpp"
-#include "registration.hpp"
 #include "service/content/audio/audio_controller_base.hpp"
 #include "service/content/audio/audio_stream.hpp"
 #include "service/core/scenes/scene_loader_base.hpp"
-#include "support/temp_folder.hpp"
+#include "shipped_game_fixture.hpp"
 
 namespace {
 
 constexpr double kDt = 1.0 / 60.0;
 constexpr int kMusicGroup = 2;
 
-// The shipped game booted headless as the executables boot it: the render
-// step over the null backend (so the UI lays out and hit-tests) and the
-// service layer's start-up hooks.
-class ShellFlowTest : public ::testing::Test {
+class ShellFlowTest : public app::testing::ShippedGameTest {
  protected:
-  ShellFlowTest() : engine_(Config(data_.path())), render_(engine_, std::make_shared<engine::render::NullBackend>()) {
-    engine_.module_state<engine::ui::UiSystem>().attach(render_);
-    app::attach_services(engine_);
-  }
-  static engine::EngineConfig Config(const std::string& data) {
-    engine::EngineConfig config;
-    config.asset_root = GAME_ASSET_ROOT;
-    config.load_build_list = true;
-    config.persistent_data_path = data;
-    return config;
-  }
-
   std::string Active() { return engine_.scenes().active().name(); }
   // Steps until `scene` is active and no transition runs.
   bool ArriveAt(const std::string& scene) {
@@ -58,12 +37,6 @@ class ShellFlowTest : public ::testing::Test {
     const engine::Vector3 world = object->transform().position();
     return {world.x, world.y};
   }
-
-  test_support::TempFolder data_;
-  engine::LogCapture log_;
-  engine::Engine engine_;
-  engine::render::RenderSystem render_;
-  engine::InputInjector input_{engine_};
 };
 
 TEST_F(ShellFlowTest, MenuToMapToADishAndBackKeepsTheMusicPlaying) {

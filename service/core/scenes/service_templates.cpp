@@ -4,7 +4,6 @@
 #include "engine/core/registration.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/data/code_templates.hpp"
-#include "engine/resources/resources.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
@@ -16,6 +15,7 @@
 #include "service/core/scenes/service_message.hpp"
 #include "service/core/scenes/warning_panel.hpp"
 #include "service/core/ui/pointer_click_handler.hpp"
+#include "service/core/utils/resource_sprite.hpp"
 
 namespace KWO {
 
@@ -84,16 +84,18 @@ void BuildServiceMessage(SceneObject& root) {
   text.raycast_target = false;
 }
 
-// An inactive part of the warning panel's box, placed between two anchors.
-SceneObject& PanelPart(SceneObject& box, const char* name, Vector2 anchor_min, Vector2 anchor_max) {
+// An inactive part of the warning panel's box, centred on the box's centre
+// with a fixed offset and size: anchors symmetric about the centre keep their
+// placement whatever size the box takes when the panel is instantiated.
+SceneObject& PanelPart(SceneObject& box, const char* name, Vector2 offset, Vector2 size) {
   SceneObject& part = LoadingChild(box, name);
-  Place(part, anchor_min, anchor_max, {0, 0}, {0, 0});
+  Place(part, {0.5F, 0.5F}, {0.5F, 0.5F}, offset, size);
   return part;
 }
 
 engine::ui::Image& RoundedImage(SceneObject& object, const char* sprite, engine::Color color) {
   auto& image = object.add_component<engine::ui::Image>();
-  image.set_sprite(object.engine().resources().load<engine::Sprite>(sprite));
+  image.set_sprite(Utils::LoadResourceSprite(object.engine(), sprite));
   image.set_color(color);
   return image;
 }
@@ -108,29 +110,29 @@ engine::ui::Text& PanelText(SceneObject& object, int size) {
 }
 
 void BuildWarningToggle(SceneObject& box, WarningPanel& panel) {
-  SceneObject& row = PanelPart(box, "Toggle", {0.2F, 0.27F}, {0.8F, 0.37F});
+  SceneObject& row = PanelPart(box, "Toggle", {0, -45}, {300, 50});
   RoundedImage(row, "Sprites/Service/rounded_white", {0.75F, 0.78F, 0.78F, 1});
   auto& toggle = row.add_component<engine::ui::Toggle>();
   SceneObject& check = row.engine().create_object_with_transform<RectTransform>("Checkmark", &row.transform());
-  Place(check, {0, 0}, {0.15F, 1}, {0, 0}, {0, 0});
+  Place(check, {0.5F, 0.5F}, {0.5F, 0.5F}, {-125, 0}, {36, 36});
   auto& mark = check.add_component<engine::ui::Image>();
   mark.set_color({0.3F, 0.8F, 0.4F, 1});
   toggle.graphic = mark.ref_as<engine::ui::Graphic>();
   SceneObject& label = row.engine().create_object_with_transform<RectTransform>("Label", &row.transform());
-  Place(label, {0.18F, 0}, {1, 1}, {0, 0}, {0, 0});
+  Place(label, {0.5F, 0.5F}, {0.5F, 0.5F}, {20, 0}, {240, 50});
   panel.toggle = toggle.ref_as<engine::ui::Toggle>();
   panel.toggle_text = PanelText(label, 28).ref_as<engine::ui::Text>();
 }
 
-engine::Ref<engine::ui::Button> PanelButton(SceneObject& box, const char* name, float left, const char* sprite,
-                                            engine::Color color) {
-  SceneObject& part = PanelPart(box, name, {left, 0.05F}, {left + 0.35F, 0.22F});
-  RoundedImage(part, sprite, color);
+engine::Ref<engine::ui::Button> PanelButton(SceneObject& box, const char* name, float x, const char* sprite) {
+  SceneObject& part = PanelPart(box, name, {x, -125}, {180, 64});
+  RoundedImage(part, sprite, {1, 1, 1, 1});
   return part.add_component<engine::ui::Button>().ref_as<engine::ui::Button>();
 }
 
 // The background is the root's full-screen image; clicks on the box are
-// swallowed by its handler without listeners.
+// swallowed by its handler without listeners. The box is at least 490 x 350
+// canvas units (the service canvas is never below 700 x 700).
 void BuildWarningPanel(SceneObject& root) {
   Stretch(root);
   root.add_component<engine::ui::Image>().set_color({0, 0, 0, 0.5F});
@@ -140,22 +142,17 @@ void BuildWarningPanel(SceneObject& root) {
   RoundedImage(box, "Sprites/Service/rounded_white", {1, 1, 1, 1});
   box.add_component<PointerClickHandler>();
   panel.panel = box.ref();
-  panel.tigle_text = PanelText(PanelPart(box, "Title", {0.05F, 0.8F}, {0.95F, 0.95F}), 40).ref_as<engine::ui::Text>();
-  panel.warning_text =
-      PanelText(PanelPart(box, "Message", {0.05F, 0.4F}, {0.95F, 0.8F}), 32).ref_as<engine::ui::Text>();
+  panel.tigle_text = PanelText(PanelPart(box, "Title", {0, 135}, {460, 56}), 40).ref_as<engine::ui::Text>();
+  panel.warning_text = PanelText(PanelPart(box, "Message", {0, 60}, {460, 96}), 32).ref_as<engine::ui::Text>();
   BuildWarningToggle(box, panel);
-  SceneObject& picture = PanelPart(box, "Picture", {0.5F, 0.6F}, {0.5F, 0.6F});
-  Rect(picture).set_size_delta({200, 170});
-  panel.image = picture.add_component<engine::ui::Image>().ref_as<engine::ui::Image>();
-  SceneObject& indicator = PanelPart(box, "Indicator", {0.5F, 0.32F}, {0.5F, 0.32F});
-  Rect(indicator).set_size_delta({96, 96});
-  auto& fill = indicator.add_component<engine::ui::Image>();
+  panel.image = PanelPart(box, "Picture", {0, 20}, {200, 170}).add_component<engine::ui::Image>().ref_as<engine::ui::Image>();
+  auto& fill = PanelPart(box, "Indicator", {0, -45}, {96, 96}).add_component<engine::ui::Image>();
   fill.set_type(engine::ui::ImageType::Filled);
   fill.set_fill_method(engine::ui::FillMethod::Radial360);
   fill.set_color({0.3F, 0.55F, 0.9F, 1});
   panel.process_indicator = fill.ref_as<engine::ui::Image>();
-  panel.accept_button = PanelButton(box, "Accept", 0.57F, "Sprites/Service/rounded_green", {1, 1, 1, 1});
-  panel.cancel_button = PanelButton(box, "Cancel", 0.08F, "Sprites/Service/rounded_red", {1, 1, 1, 1});
+  panel.accept_button = PanelButton(box, "Accept", 110, "Sprites/Service/rounded_green");
+  panel.cancel_button = PanelButton(box, "Cancel", -110, "Sprites/Service/rounded_red");
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/errors.hpp"
 #include "engine/math/mathf.hpp"
-#include "engine/resources/resources.hpp"
 #include "service/core/logging/catched_exception.hpp"
 #include "service/core/scenes/endless_rotation.hpp"
 #include "service/core/settings/const_settings.hpp"
@@ -14,6 +13,7 @@
 #include "service/core/timing/delayed_call_handler.hpp"
 #include "service/core/ui/pointer_click_handler.hpp"
 #include "service/core/utils/do_smooth_instruction.hpp"
+#include "service/core/utils/resource_sprite.hpp"
 
 namespace KWO {
 
@@ -77,7 +77,7 @@ WarningPanel& WarningPanel::ShowPleaseWait(bool layer_above_fade, bool externalL
 
 WarningPanel& WarningPanel::ShowNoConnection(bool layer_above_fade, bool isOrderedView) {
   return Show(layer_above_fade, isOrderedView)
-      .SetImage(Current().resources().load<engine::Sprite>(kNoConnectionSprite), true);
+      .SetImage(Utils::LoadResourceSprite(Current(), kNoConnectionSprite), true);
 }
 
 WarningPanel& WarningPanel::ShowUpdateApplication() {
