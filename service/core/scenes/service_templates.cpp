@@ -1,9 +1,11 @@
 #include "service/core/scenes/service_templates.hpp"
 
+#include "engine/animator/animator.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/registration.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/data/code_templates.hpp"
+#include "engine/resources/resources.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
@@ -130,6 +132,17 @@ engine::Ref<engine::ui::Button> PanelButton(SceneObject& box, const char* name, 
   return part.add_component<engine::ui::Button>().ref_as<engine::ui::Button>();
 }
 
+// The box scales in on "Show" and out on "Hide", also while paused; an
+// engine without the controller runs the panel without an animator.
+void AddPanelAnimator(SceneObject& root, WarningPanel& panel) {
+  auto controller = root.engine().resources().load<engine::AnimatorController>(WarningPanel::kAnimatorController);
+  if (!controller) return;
+  auto& animator = root.add_component<engine::Animator>();
+  animator.controller = std::move(controller);
+  animator.update_mode = engine::AnimatorUpdateMode::Unscaled;
+  panel.animator = animator.ref_as<engine::Animator>();
+}
+
 // The background is the root's full-screen image; clicks on the box are
 // swallowed by its handler without listeners. The box is at least 490 x 350
 // canvas units (the service canvas is never below 700 x 700).
@@ -137,6 +150,7 @@ void BuildWarningPanel(SceneObject& root) {
   Stretch(root);
   root.add_component<engine::ui::Image>().set_color({0, 0, 0, 0.5F});
   auto& panel = root.add_component<WarningPanel>();
+  AddPanelAnimator(root, panel);
   SceneObject& box = root.engine().create_object_with_transform<RectTransform>("Panel", &root.transform());
   Place(box, {0.15F, 0.25F}, {0.85F, 0.75F}, {0, 0}, {0, 0});
   RoundedImage(box, "Sprites/Service/rounded_white", {1, 1, 1, 1});

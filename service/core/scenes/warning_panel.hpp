@@ -32,6 +32,7 @@ class WarningPanel final : public AgentObject<WarningPanel>,
  public:
   static constexpr const char* kTemplate = "WarningPanel";
   static constexpr const char* kNoConnectionSprite = "Nointernet";
+  static constexpr const char* kAnimatorController = "Service/WarningPanel";
   static constexpr float kCloseDelayOff = -20;
 
   // Whether the shared panel exists.

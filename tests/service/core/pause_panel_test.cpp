@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "dialog_fixture.hpp"
+#include "engine/animator/animator.hpp"
 #include "engine/app/screen.hpp"
 #include "engine/input/input_injector.hpp"
 #include "service/core/ads/ads_interop.hpp"
 #include "service/core/pause/pause_manager.hpp"
+#include "service/core/pause/pause_button.hpp"
 #include "service/core/pause/pause_panel.hpp"
+#include "service/core/pause/pause_toggle_button.hpp"
+#include "service/core/ui/canvas_blocker.hpp"
+#include "service/core/ui/update_app_button.hpp"
 
 namespace KWO::testing {
 namespace {
@@ -107,6 +115,68 @@ TEST_F(PausePanelTest, TheApplicationPauseOfItsObjectPausesAndLocksWhenNotIgnore
   EXPECT_TRUE(PauseManager::pauseState());
   EXPECT_FALSE(PauseManager::allowAppPause());
   EXPECT_TRUE(ignoring.isVisible());
+}
+
+}  // namespace
+}  // namespace KWO::testing
+
+namespace KWO::testing {
+namespace {
+
+class PauseButtonsTest : public ServiceTest {
+ protected:
+  void SetUp() override { Boot(); }
+  // A button of type T made as authored: the component added to an object
+  // that already has its button and animator.
+  template <class T>
+  T& MakeButton() {
+    engine::SceneObject& object =
+        engine_.create_object_with_transform<engine::ui::RectTransform>("Button", &ServiceContainer::canvas().transform());
+    object.set_active(false);
+    auto& rect = static_cast<engine::ui::RectTransform&>(object.transform());
+    rect.set_pivot({0, 0});
+    rect.set_size_delta({100, 40});
+    object.add_component<engine::ui::Button>();
+    object.add_component<engine::Animator>();
+    T& button = object.add_component<T>();
+    object.set_active(true);
+    return button;
+  }
+};
+
+TEST_F(PauseButtonsTest, PauseButtonsRequestTheirStateAndRunTheirAnimatorOnUnscaledTime) {
+  auto& pause = MakeButton<PauseButton>();
+  auto& toggle = MakeButton<PauseToggleButton>();
+  EXPECT_EQ(pause.rectTransform->pivot(), (engine::Vector2{0.5F, 0.5F}));
+  EXPECT_EQ(pause.object().get_component<engine::Animator>()->update_mode, engine::AnimatorUpdateMode::Unscaled);
+  pause.button->on_click().invoke();
+  EXPECT_TRUE(PauseManager::pauseState());
+  pause.button->on_click().invoke();
+  EXPECT_TRUE(PauseManager::pauseState());
+  toggle.button->on_click().invoke();
+  EXPECT_FALSE(PauseManager::pauseState());
+  toggle.button->on_click().invoke();
+  EXPECT_TRUE(PauseManager::pauseState());
+}
+
+TEST_F(ServiceTest, ACanvasBlockerAnnouncesItsLockAndItsClicks) {
+  Boot();
+  std::vector<std::string> heard;
+  CanvasBlocker::OnCanvasLocked() +=
+      WithToken<void(bool)>(&heard, [&heard](bool locked) { heard.emplace_back(locked ? "locked" : "unlocked"); });
+  CanvasBlocker::OnClick() += WithToken<void()>(&heard, [&heard] { heard.emplace_back("click"); });
+  auto& blocker = engine_.create_object("Blocker").add_component<CanvasBlocker>();
+  engine::ui::PointerEventData data;
+  blocker.on_pointer_click(data);
+  blocker.set_enabled(false);
+  EXPECT_EQ(heard, (std::vector<std::string>{"locked", "click", "unlocked"}));
+}
+
+TEST_F(ServiceTest, AnUpdateButtonHidesItselfAtCreation) {
+  Boot();
+  engine::SceneObject& object = engine_.create_object("Update");
+  object.add_component<UpdateAppButton>();
+  EXPECT_FALSE(object.active_self());
 }
 
 }  // namespace
