@@ -12,6 +12,7 @@
 #include "service/core/pause/pause_button.hpp"
 #include "service/core/pause/pause_panel.hpp"
 #include "service/core/pause/pause_toggle_button.hpp"
+#include "service/core/pause/toggle_button.hpp"
 #include "service/core/ui/canvas_blocker.hpp"
 #include "service/core/ui/update_app_button.hpp"
 
@@ -157,6 +158,26 @@ TEST_F(PauseButtonsTest, PauseButtonsRequestTheirStateAndRunTheirAnimatorOnUnsca
   EXPECT_FALSE(PauseManager::pauseState());
   toggle.button->on_click().invoke();
   EXPECT_TRUE(PauseManager::pauseState());
+}
+
+class RecordingToggleButton final : public ToggleButton {
+ public:
+  std::vector<bool> heard;
+
+ protected:
+  void OnValueChanged(bool on) override { heard.push_back(on); }
+};
+
+TEST_F(PauseButtonsTest, AToggleButtonHearsOnlyRealChangesOfItsToggle) {
+  engine::SceneObject& object =
+      engine_.create_object_with_transform<engine::ui::RectTransform>("Switch", &ServiceContainer::canvas().transform());
+  object.add_component<engine::ui::Toggle>();
+  auto& button = object.add_component<RecordingToggleButton>();
+  button.SetToggle(true);  // the toggle starts on
+  button.SetToggle(false);
+  button.SetToggle(false);
+  button.SetToggle(true);
+  EXPECT_EQ(button.heard, (std::vector<bool>{false, true}));
 }
 
 TEST_F(ServiceTest, ACanvasBlockerAnnouncesItsLockAndItsClicks) {

@@ -201,6 +201,15 @@ TEST_F(WarningPanelTest, ProgressWithoutAnIndicatorIsLoggedNotThrown) {
   EXPECT_TRUE(log_.contains(engine::LogLevel::Exception, "Warning Panel progress"));
 }
 
+TEST_F(WarningPanelTest, AnEndlessRotationTurnsByItsSpeedEveryFrame) {
+  auto& rotation = engine_.create_object("Wheel").add_component<EndlessRotation>();
+  Frames(3, 0.1);
+  EXPECT_NEAR(rotation.transform().local_euler_angles().z, 3.F, 1e-3);
+  rotation.set_speed({0, 0, 10});
+  Frames(2, 0.3);  // per frame, whatever the frame time
+  EXPECT_NEAR(rotation.transform().local_euler_angles().z, 23.F, 1e-3);
+}
+
 // An engine without the service core: no "WarningPanel" template.
 class MissingWarningTemplateTest : public ServiceTest {};
 
