@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/core/method_registry.hpp"
 #include "engine/core/registration.hpp"
 #include "engine/data/describe.hpp"
 #include "game/shell/map/dish_on_click_controller.hpp"
@@ -23,6 +22,7 @@
 #include "game/shell/tutorials/tutorial_handler.hpp"
 #include "game/shell/tutorials/tutorial_manager.hpp"
 #include "service/core/ui/pointer_click_base.hpp"
+#include "service/core/utils/authored_methods.hpp"
 
 namespace KWO {
 
@@ -33,15 +33,6 @@ constexpr const char* kModule = "game_shell";
 template <class T, class... Bases>
 const engine::TypeInfo& Component(const char* short_name, const char* full_name) {
   return engine::register_component<T, Bases...>({.short_name = short_name, .full_name = full_name, .module = kModule});
-}
-
-// A method without arguments callable from authored event bindings.
-template <class T>
-void Method(const engine::TypeInfo& type, std::string name, void (T::*method)()) {
-  engine::MethodRegistry::instance().add(type, std::move(name), engine::MethodArgKind::None,
-                                         [method](engine::Component& component, const engine::MethodArg&) {
-                                           (static_cast<T&>(component).*method)();
-                                         });
 }
 
 void RegisterSceneKit() {
@@ -56,7 +47,7 @@ void RegisterSceneKit() {
   engine::describe<SwitchBackToScene>()
       .field("sceneName", &SwitchBackToScene::sceneName)
       .field("target_scene", &SwitchBackToScene::target_scene);
-  Method(back, "Action", &SwitchBackToScene::Action);
+  AddAuthoredMethod(back, "Action", &SwitchBackToScene::Action);
 }
 
 void RegisterMap() {
@@ -76,7 +67,7 @@ void RegisterMap() {
       .field("scale", &SceneStartManager::scale)
       .field("timeBetweenPulsing", &SceneStartManager::timeBetweenPulsing)
       .field("timerAutoClick", &SceneStartManager::timerAutoClick);
-  Method(manager, "StartPulsing", &SceneStartManager::StartPulsing);
+  AddAuthoredMethod(manager, "StartPulsing", &SceneStartManager::StartPulsing);
 }
 
 void RegisterMenuAndBook() {
@@ -85,13 +76,13 @@ void RegisterMenuAndBook() {
   Component<MenuScript>("MenuScript", "KWO.MenuScript");
   const auto& page = Component<BookPageController>("BookPageController", "KWO.BookPageController");
   engine::describe<BookPageController>().field("checkingImage", &BookPageController::checkingImage);
-  Method(page, "SceneNext", &BookPageController::SceneNext);
+  AddAuthoredMethod(page, "SceneNext", &BookPageController::SceneNext);
   const auto& book = Component<CookBookShowHandler>("CookBookShowHandler", "KWO.CookBookShowHandler");
   engine::describe<CookBookShowHandler>()
       .field("_bookOnTable", &CookBookShowHandler::_bookOnTable)
       .field("_bookOpenUI", &CookBookShowHandler::_bookOpenUI);
-  Method(book, "OpenBook", &CookBookShowHandler::OpenBook);
-  Method(book, "HideBook", &CookBookShowHandler::HideBook);
+  AddAuthoredMethod(book, "OpenBook", &CookBookShowHandler::OpenBook);
+  AddAuthoredMethod(book, "HideBook", &CookBookShowHandler::HideBook);
 }
 
 void RegisterFingerHints() {

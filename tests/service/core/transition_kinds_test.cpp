@@ -12,6 +12,7 @@
 #include "scene_test_support.hpp"
 #include "service/core/ads/ads_interop.hpp"
 #include "service/core/scenes/transition_handler.hpp"
+#include "service/core/scenes/warning_panel.hpp"
 
 namespace KWO::testing {
 namespace {
@@ -83,7 +84,11 @@ TEST_F(TransitionKindsTest, AMissingFirstSceneLeavesTheTransitionSetWithTheNoCon
   const TransitionPtr stuck = SceneLoaderBase::SwitchToScene("Nowhere", 0);
   Frames(20);
   EXPECT_TRUE(log_.contains(engine::LogLevel::Error, "First scene MainMenu are not found."));
-  EXPECT_TRUE(log_.contains(engine::LogLevel::Warning, "Prefab not found to path WarningPanel"));
+  ASSERT_TRUE(WarningPanel::IsShown());  // the no-connection form, above the fade
+  const engine::Ref<WarningPanel> panel = WarningPanel::agent();
+  EXPECT_FALSE(panel->IsEmpty());
+  EXPECT_TRUE(panel->image->object().active_self());
+  EXPECT_EQ(&panel->object().transform(), ServiceContainer::canvas().children().back());
   EXPECT_EQ(SceneLoaderBase::GetTransitionHandler(), stuck);
   EXPECT_EQ(SceneLoaderBase::SwitchToScene("Map"), stuck);
   EXPECT_EQ(Active(), "InitScene");
