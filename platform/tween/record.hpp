@@ -51,9 +51,10 @@ struct alignas(64) Hot {
   bool held = true;      // not in the pass: just made or replayed, paused, or a sequence child
   bool unscaled = false;
   bool snapping = false;
-  // The life tokens of the target and of the linked owner (held in Extras).
+  bool linked = false;  // has a linked owner, whose token is in the Record
+  // The target and its life token (held in Extras).
   const LifeToken* target_life = nullptr;
-  const LifeToken* link_life = nullptr;
+  Component* target = nullptr;
 
   double position() const { return started ? clock : 0.0; }
 };
@@ -73,7 +74,7 @@ struct alignas(64) Record {
   TweenValue start;  // captured at start
   TweenValue end;    // resolved at start
   const Property* property = nullptr;
-  Component* target = nullptr;
+  const LifeToken* link_life = nullptr;  // of the linked owner (held in Extras)
 
   // The slot's next generation while it is free (Hot holds it in use).
   std::uint32_t generation = 1;

@@ -80,7 +80,8 @@ Tween& Tween::id(TweenId id) {
 
 Tween& Tween::link_token(const LifeTokenPtr& token) {
   with_extras(*this, [&](detail::Extras& x) { x.link_token = token; });
-  return with_hot(*this, [&](detail::Hot& h) { h.link_life = token.get(); });
+  with_record(*this, [&](detail::Record& r) { r.link_life = token.get(); });
+  return with_hot(*this, [&](detail::Hot& h) { h.linked = token != nullptr; });
 }
 
 Tween& Tween::on_start(Callback callback) {

@@ -14,6 +14,8 @@ using detail::On;
 namespace {
 
 constexpr double kTolerance = Time::kDueTolerance;
+// How many tweens ahead the pass asks for memory.
+constexpr std::size_t kPrefetchAhead = 16;
 
 // Wrapped into (-180, 180]; exactly 180 stays positive.
 float shortest_turn(float degrees) {
@@ -45,6 +47,7 @@ void Tweens::update() {
   // lines go past `count`.
   const std::size_t count = hot_.size();
   for (std::size_t i = 0; i < count; ++i) {
+    if (i + kPrefetchAhead < count) prefetch(hot_[i + kPrefetchAhead]);
     Hot& h = hot_[i];
     if (h.status != detail::Status::Alive || !h.playing || h.held) continue;
     if (!targets_alive(h)) {
@@ -55,6 +58,23 @@ void Tweens::update() {
   }
   --busy_;
   end_pass();
+}
+
+// Asks for the memory a tween's turn will read: its life token, the first
+// lines of its target and its float write or cold line. Asked for several
+// tweens ahead, the loads of many targets overlap instead of each turn
+// waiting for its own.
+void Tweens::prefetch(const Hot& h) {
+  if (h.target_life) __builtin_prefetch(h.target_life);
+  if (h.target) {
+    const auto* target = reinterpret_cast<const char*>(h.target);
+    for (int line = 0; line < 3; ++line) __builtin_prefetch(target + 64 * line);
+  }
+  if (h.kind == Kind::Float) {
+    __builtin_prefetch(&float_writes_[at(h.slot)]);
+  } else {
+    __builtin_prefetch(&rec(h.slot));
+  }
 }
 
 bool Tweens::backward(const Hot& h, int loop) { return h.loop_type == LoopType::Yoyo && loop % 2 == 1; }
@@ -96,7 +116,7 @@ void Tweens::capture(Hot& h) {
       return;
     }
     case Kind::Property: {
-      r.start = r.has_from ? x.from : r.property->get(*r.target);
+      r.start = r.has_from ? x.from : r.property->get(*h.target);
       TweenValue end = r.aims_at_transform && x.aim ? TweenValue(x.aim->euler_angles()) : x.given;
       if (r.relative) end = plus(r.start, end);
       if (r.property->is_rotation && r.rotate_mode == RotateMode::Shortest) {
@@ -107,11 +127,11 @@ void Tweens::capture(Hot& h) {
     }
     case Kind::Punch:
     case Kind::Shake:
-      r.start = r.property->get(*r.target);
+      r.start = r.property->get(*h.target);
       x.shake.reset();
       return;
     case Kind::Path: {
-      r.start = r.property->get(*r.target);
+      r.start = r.property->get(*h.target);
       PathShape& shape = paths_[r.buffer];
       shape.points().front() = r.start.vector3();
       shape.measure();
@@ -269,8 +289,7 @@ void Tweens::write_float(const Hot& h, float eased) {
 }
 
 void Tweens::write_value(const Hot& h, const TweenValue& value) {
-  const Record& r = rec(h.slot);
-  r.property->set(*r.target, h.snapping ? rounded(value) : value);
+  rec(h.slot).property->set(*h.target, h.snapping ? rounded(value) : value);
 }
 
 void Tweens::write_path(Hot& h, float fraction, bool events) {

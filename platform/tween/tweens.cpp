@@ -110,7 +110,7 @@ Tween Tweens::create_targeted(Kind kind, const Property& property, const Ref<Com
   const Tween tween = create(kind, duration);
   const std::int32_t slot = resolve(tween);
   rec(slot).property = &property;
-  rec(slot).target = target.unchecked();
+  hot(slot).target = target.unchecked();
   hot(slot).target_life = target.token().get();
   extras(slot).target_token = target.token();
   extras(slot).given = given;
@@ -576,7 +576,7 @@ void Tweens::report_failure(std::int32_t slot) {
   } catch (...) {
   }
   const std::string_view kind = r.property ? r.property->name : kind_name(h.kind);
-  const std::string target = r.target && targets_alive(h) ? r.target->name() : std::string("no target");
+  const std::string target = h.target && targets_alive(h) ? h.target->name() : std::string("no target");
   log_error(fmt::format("Tween callback failed ({} on '{}'): {}", kind, target, what));
 }
 

@@ -113,8 +113,8 @@ class Tweens {
   static bool alive(const Hot& hot, std::uint32_t generation) {
     return hot.generation == generation && hot.status == detail::Status::Alive;
   }
-  static bool targets_alive(const Hot& hot) {
-    return (!hot.target_life || hot.target_life->alive) && (!hot.link_life || hot.link_life->alive);
+  bool targets_alive(const Hot& hot) {
+    return (!hot.target_life || hot.target_life->alive) && (!hot.linked || rec(hot.slot).link_life->alive);
   }
   Tween handle_of(std::int32_t slot) { return {static_cast<std::uint32_t>(slot), hot(slot).generation}; }
 
@@ -137,6 +137,7 @@ class Tweens {
   std::vector<Tween> collect(Select select);
 
   // Playing.
+  [[gnu::always_inline]] inline void prefetch(const Hot& hot);
   void advance(Hot& hot, double dt);
   bool start(Hot& hot, bool events);
   void capture(Hot& hot);
