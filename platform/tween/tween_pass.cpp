@@ -49,7 +49,7 @@ void Tweens::update() {
   for (std::size_t i = 0; i < count; ++i) {
     if (i + kPrefetchAhead < count) prefetch(hot_[i + kPrefetchAhead]);
     Hot& h = hot_[i];
-    if (h.status != detail::Status::Alive || !h.playing || h.held) continue;
+    if (!plays_in_pass(h)) continue;
     if (!targets_alive(h)) {
       die_silently(h.slot);
       continue;
@@ -65,6 +65,7 @@ void Tweens::update() {
 // tweens ahead, the loads of many targets overlap instead of each turn
 // waiting for its own.
 void Tweens::prefetch(const Hot& h) {
+  if (!plays_in_pass(h)) return;
   if (h.target_life) __builtin_prefetch(h.target_life);
   if (h.target) {
     const auto* target = reinterpret_cast<const char*>(h.target);

@@ -52,6 +52,7 @@ void Tweens::reserve(std::size_t tweens) {
   hot_index_.reserve(tweens);
   pending_.reserve(tweens);
   recheck_.reserve(tweens);
+  dying_.reserve(tweens);
   by_target_.reserve(tweens);
   by_id_.reserve(tweens / 4);
 }
@@ -142,7 +143,7 @@ void Tweens::die(std::int32_t slot) {
   ++h.generation;
   h.playing = false;
   --alive_count_;
-  first_dead_ = std::min(first_dead_, at(hot_index_[at(slot)]));
+  dying_.push_back(slot);
   Record& r = rec(slot);
   if (h.target_life) unlink(slot, target_key(h.target_life), {&Record::target_prev, &Record::target_next});
   if (!r.id.is_none()) unlink(slot, id_key(r.id), {&Record::id_prev, &Record::id_next});
@@ -540,19 +541,25 @@ void Tweens::end_pass() {
     if (dead) rec(slot).listed = false;
     return dead;
   });
-  compact();
+  for (const std::int32_t slot : dying_) {
+    Hot& h = hot(slot);
+    first_free_line_ = std::min(first_free_line_, at(hot_index_[at(slot)]));
+    free_slot(h);
+    h.status = Status::Free;  // the line stays, skipped, until the next compaction
+  }
+  free_lines_ += dying_.size();
+  dying_.clear();
+  // Compacting once a quarter of the lines are free keeps the cost per
+  // tween that dies constant, however many live tweens the lines move.
+  if (free_lines_ * 4 > hot_.size()) compact();
 }
 
-// Drops dead tweens' hot lines, keeping the order of the rest.
+// Drops the lines of freed slots, keeping the order of the rest.
 void Tweens::compact() {
-  if (first_dead_ >= hot_.size()) return;
-  std::size_t kept = first_dead_;
-  for (std::size_t i = first_dead_; i < hot_.size(); ++i) {
+  std::size_t kept = first_free_line_;
+  for (std::size_t i = first_free_line_; i < hot_.size(); ++i) {
     const Hot& h = hot_[i];
-    if (h.status != Status::Alive) {
-      free_slot(h);
-      continue;
-    }
+    if (h.status == Status::Free) continue;
     if (kept != i) {
       hot_[kept] = h;
       hot_index_[at(h.slot)] = static_cast<std::int32_t>(kept);
@@ -560,7 +567,8 @@ void Tweens::compact() {
     ++kept;
   }
   hot_.truncate(kept);
-  first_dead_ = SIZE_MAX;
+  free_lines_ = 0;
+  first_free_line_ = SIZE_MAX;
 }
 
 // --- Failures ------------------------------------------------------------

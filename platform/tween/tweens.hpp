@@ -113,6 +113,9 @@ class Tweens {
   static bool alive(const Hot& hot, std::uint32_t generation) {
     return hot.generation == generation && hot.status == detail::Status::Alive;
   }
+  static bool plays_in_pass(const Hot& hot) {
+    return hot.status == detail::Status::Alive && hot.playing && !hot.held;
+  }
   bool targets_alive(const Hot& hot) {
     return (!hot.target_life || hot.target_life->alive) && (!hot.linked || rec(hot.slot).link_life->alive);
   }
@@ -180,9 +183,10 @@ class Tweens {
   Ease default_ease_ = Ease::OutQuad;
   Random random_;
 
-  // Every tween in use in creation order, which is the pass order; a slot's
-  // entry is at hot_index_[slot] (-1 while the slot is free). Entries move
-  // only when the pass ends, never while a pass or callback runs.
+  // Every tween in use in creation order, which is the pass order, and the
+  // skipped lines of slots freed since the last compaction; a slot's line is
+  // at hot_index_[slot] (-1 while the slot is free). Lines move only when a
+  // pass ends, never while a pass or callback runs.
   StablePool<Hot> hot_;
   std::vector<std::int32_t> hot_index_;
   StablePool<Record> records_;
@@ -194,7 +198,9 @@ class Tweens {
   std::vector<std::int32_t> free_;
   std::vector<std::int32_t> pending_;  // joins the pass at its next start
   std::vector<std::int32_t> recheck_;  // paused or put in a sequence: leaves the pass at its end
-  std::size_t first_dead_ = SIZE_MAX;  // the earliest hot entry of a dead tween
+  std::vector<std::int32_t> dying_;    // died since the last pass: freed when it ends
+  std::size_t free_lines_ = 0;         // lines of freed slots awaiting compaction
+  std::size_t first_free_line_ = SIZE_MAX;
   KeyIndex by_target_;
   KeyIndex by_id_;
   struct NameHash {
