@@ -28,6 +28,10 @@ class StablePool {
     used_ = std::max(used_, size_ + 1);
     return size_++;
   }
+  // Makes room for `count` slots without handing any out.
+  void reserve(std::size_t count) {
+    while (chunks_.size() * ChunkSize < count) chunks_.push_back(std::make_unique<T[]>(ChunkSize));
+  }
   // Drops the slots from `size` on; their memory stays for later growth.
   void truncate(std::size_t size) { size_ = std::min(size_, size); }
 

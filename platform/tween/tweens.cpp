@@ -50,6 +50,8 @@ void Tweens::reserve(std::size_t tweens) {
   // Lowest slots first out of the free list.
   for (std::size_t slot = records_.size(); slot > first; --slot) free_.push_back(static_cast<std::int32_t>(slot - 1));
   hot_index_.reserve(tweens);
+  // Freed slots' lines wait for compaction until they are a quarter of all.
+  hot_.reserve(tweens + tweens / 3 + 1);
   pending_.reserve(tweens);
   recheck_.reserve(tweens);
   dying_.reserve(tweens);
