@@ -2,6 +2,7 @@
 
 #include "engine/core/registration.hpp"
 #include "engine/data/describe.hpp"
+#include "engine/render/sprite_codec.hpp"
 #include "service/core/container/application_event_agent.hpp"
 #include "service/core/input/key_listener.hpp"
 #include "service/core/localization/lang_button.hpp"
