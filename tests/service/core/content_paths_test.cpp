@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/io/file_system.hpp"
+#include "engine/web/web_services.hpp"
 #include "service/core/settings/const_settings.hpp"
 #include "service/core/settings/kwo_settings.hpp"
 #include "service/core/settings/settings_types.hpp"
@@ -119,6 +120,21 @@ TEST_F(ContentPathsTest, PlatformFolderNames) {
   engine_.facts().set_platform(engine::Platform::Editor);
   engine_.facts().set_build_target(engine::Platform::IPhonePlayer);
   EXPECT_EQ(PathInfo::GetPlatformFolderName(), "iOSBundles");
+}
+
+TEST_F(ContentPathsTest, ClearingOtherCachedVersionsKeepsOnlyTheGivenOne) {
+  engine::web::DownloadCache& cache = engine_.module_state<engine::web::WebServices>().cache();
+  const engine::web::Hash128 kept(1, 2, 3, 4);
+  const engine::web::Hash128 old(5, 6, 7, 8);
+  for (const engine::web::Hash128& version : {kept, old}) {
+    const std::optional<std::string> part = cache.begin_entry("texts.bundle", version);
+    ASSERT_TRUE(part);
+    ASSERT_TRUE(engine::fs::write_text(*part, "bundle"));
+    ASSERT_TRUE(cache.commit_entry("texts.bundle", version));
+  }
+  PathInfo::ClearOtherCachedVersions("https://cdn.test/kitchen/AndroidBundles/3/texts.bundle", kept);
+  EXPECT_TRUE(cache.is_cached("texts.bundle", kept));
+  EXPECT_FALSE(cache.is_cached("texts.bundle", old));
 }
 
 TEST(GlobalAssetsVersionFolderTest, FollowsTheCustomVersion) {
