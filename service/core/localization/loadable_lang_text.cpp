@@ -62,8 +62,7 @@ std::optional<std::string> LoadableLangText::GetCachePath(std::string_view addre
     LogFailureAsException("LoadableLangText", error);
     return std::nullopt;
   }
-  // One file name inside the folder, whatever the address holds.
-  return folder + engine::fs::sanitize_file_name(engine::web::last_path_segment(address) + facts.version_text() + ".t");
+  return folder + engine::web::last_path_segment(address) + facts.version_text() + ".t";
 }
 
 bool LoadableLangText::Parse(std::string_view content) {

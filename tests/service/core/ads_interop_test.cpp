@@ -62,12 +62,18 @@ TEST_F(AdsInteropTest, EnabledAdsKeepOnlyTheSupportedPartAndRaiseOnAChange) {
   EXPECT_THAT(enabled, ElementsAre(AdTypeFlags::Small | AdTypeFlags::Rewarded, AdTypeFlags::None));
 }
 
-TEST_F(AdsInteropTest, MuteRaisesOnlyOnAChange) {
+TEST_F(AdsInteropTest, MuteRaisesOnlyOnAChangeTheFullscreenFlagOnEverySet) {
   AdsInterop::muteSounds(false);
   AdsInterop::muteSounds(true);
   AdsInterop::muteSounds(true);
   AdsInterop::muteSounds(false);
   EXPECT_THAT(muted, ElementsAre(true, false));
+  std::vector<bool> fullscreen;
+  AdsInterop::OnFullscreenAdVisibilityChanged() +=
+      WithToken<void(bool)>(&fullscreen, [&](bool v) { fullscreen.push_back(v); });
+  AdsInterop::isFullscreenAdVisible(false);
+  AdsInterop::isFullscreenAdVisible(false);
+  EXPECT_THAT(fullscreen, ElementsAre(false, false));
 }
 
 TEST_F(AdsInteropTest, AdditionalAdsNeedAnEnabledTypeAndAProfileThatShowsAds) {

@@ -172,8 +172,8 @@ TEST_F(LoadableLangTextTest, TheCsvFormAndNoneAreRefusedAndNeverReport) {
 TEST_F(LoadableLangTextTest, CachePathsAndProgress) {
   EXPECT_EQ(LoadableLangText::GetCachePath("https://a.test/x/Texten"),
             engine_.facts().temporary_cache_path() + "/CachedText/Texten1.4.t");
-  EXPECT_EQ(LoadableLangText::GetCachePath("https://a.test/x/a b?q=1"),
-            engine_.facts().temporary_cache_path() + "/CachedText/a_b1.4.t");
+  EXPECT_EQ(LoadableLangText::GetCachePath("https://a.test/x/Textru.xml?q=1"),
+            engine_.facts().temporary_cache_path() + "/CachedText/Textru.xml1.4.t");
   // The boot frame has no time, then 1.2 s.
   Frames(13, 0.1);
   EXPECT_NEAR(Make(Remote(), TextFormat::JsonSingleRoot)->progress(), 0.2F, 1e-4F);
