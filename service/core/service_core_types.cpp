@@ -2,9 +2,14 @@
 
 #include "engine/core/registration.hpp"
 #include "engine/data/describe.hpp"
+#include "engine/render/sprite_codec.hpp"
 #include "service/core/container/application_event_agent.hpp"
 #include "service/core/input/key_listener.hpp"
+#include "service/core/localization/lang_button.hpp"
+#include "service/core/localization/lang_toggle.hpp"
+#include "service/core/localization/language_text_key.hpp"
 #include "service/core/localization/localization_resources.hpp"
+#include "service/core/localization/sliding_panel.hpp"
 #include "service/core/pause/pause_button.hpp"
 #include "service/core/pause/pause_manager.hpp"
 #include "service/core/pause/pause_panel.hpp"
@@ -130,6 +135,33 @@ void RegisterWarningPanel() {
   AddAuthoredMethod(demo, "ShowNextWarning", &ServiceUiDemo::ShowNextWarning);
 }
 
+void RegisterLanguageUi() {
+  Component<LanguageTextKey>("LanguageTextKey", "KWO.LanguageTextKey");
+  engine::describe<LanguageTextKey>()
+      .field("text_key", &LanguageTextKey::text_key)
+      .field("defaultValue", &LanguageTextKey::defaultValue);
+  Component<LanguageText>("LanguageText", "KWO.LanguageText");
+  engine::describe<LanguageText>().field("alias", &LanguageText::alias);
+  const auto& button = Component<LangButton>("LangButton", "KWO.LangButton");
+  engine::describe<LangButton>()
+      .field("lang_array", &LangButton::lang_array)
+      .field("parentSettings", &LangButton::parentSettings)
+      .field("toggles_parrent", &LangButton::toggles_parrent)
+      .field("toggle_prefab", &LangButton::toggle_prefab)
+      .field("language_text", &LangButton::language_text);
+  AddAuthoredMethod(button, "SpawnToggles", &LangButton::SpawnToggles);
+  Component<LangToggle>("LangToggle", "KWO.LangToggle");
+  engine::describe<LangToggle>().field("lang", &LangToggle::lang);
+  const auto& panel = Component<SlidingPanel>("SlidingPanel", "KWO.SlidingPanel");
+  engine::describe<SlidingPanel>()
+      .field("default_hidden", &SlidingPanel::default_hidden)
+      .field("Rotator", &SlidingPanel::Rotator)
+      .field("scroller", &SlidingPanel::scroller)
+      .field("slide_direction", &SlidingPanel::slide_direction)
+      .field("sliderDeuration", &SlidingPanel::sliderDeuration);
+  AddAuthoredMethod(panel, "ShowMenu", &SlidingPanel::ShowMenu);
+}
+
 }  // namespace
 
 void RegisterServiceCoreTypes() {
@@ -137,6 +169,7 @@ void RegisterServiceCoreTypes() {
   RegisterDialogKit();
   RegisterPauseService();
   RegisterWarningPanel();
+  RegisterLanguageUi();
   RegisterSettingsTypes();
   StartupHookTable::Instance().Add(StartupWave::BeforeFirstScene, "SplashMovie.Play", &SplashMovie::Play);
   StartupHookTable::Instance().Add(StartupWave::AfterFirstScene, "PauseManager.StaticAwake", &PauseManager::StaticAwake);

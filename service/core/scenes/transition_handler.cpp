@@ -9,6 +9,7 @@
 #include "engine/core/scene_object.hpp"
 #include "engine/scenes/scene_manager.hpp"
 #include "service/core/ads/ads_interop.hpp"
+#include "service/core/analytics/analytics_manager.hpp"
 #include "service/core/logging/kwo_debug.hpp"
 #include "service/core/scenes/scene_loader_base.hpp"
 #include "service/core/scenes/service_fade.hpp"
@@ -277,13 +278,15 @@ engine::RoutinePtr TransitionViaEmpty::LoadAction() {
 
 // ---- Simulated ------------------------------------------------------------
 
-engine::Coroutine TransitionHandler::FinishSimulated(std::shared_ptr<TransitionHandler> t, double start) {
+engine::Coroutine TransitionHandler::FinishSimulated(std::shared_ptr<TransitionHandler> t, double start,
+                                                     std::optional<std::string> screen_name) {
   if (t->handle_loadables && SceneLoaderBase::IsResourcesAreWaiting()) {
     if (t->visible_loading_ui) ServiceFade::ShowLoadingUI();
     co_yield SceneLoaderBase::LoadResourcesAction();
   }
   if (engine::Yield wait; t->RemainingAnimation(start, wait)) co_yield wait;
   while (!t->allow_done_transition) co_yield engine::next_frame();
+  if (screen_name) AnalyticsManager::Log(AnalyticsEvents::LogScreen, *screen_name);
   t->Complete();
 }
 
@@ -387,7 +390,7 @@ engine::RoutinePtr SimulationTransitionOffersHandler::LoadAction() {
       }
       t->target_scene = t->transition_name;
     }
-    co_yield engine::routine(FinishSimulated(t, start));
+    co_yield engine::routine(FinishSimulated(t, start, t->transition_name));
     t->RunScreenChanged(t->screen_changed);
   }(self));
 }

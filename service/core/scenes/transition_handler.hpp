@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/coroutine.hpp"
@@ -93,8 +94,10 @@ class TransitionHandler : public std::enable_shared_from_this<TransitionHandler>
   // published when the loaded scene is about to activate), the remaining animation time,
   // the activation gate and the active target, then Complete.
   static engine::Coroutine LoadTarget(std::shared_ptr<TransitionHandler> t, double start, float offset, float scale);
-  // The end of the simulated kinds: loadables, remaining time, activation gate, Complete.
-  static engine::Coroutine FinishSimulated(std::shared_ptr<TransitionHandler> t, double start);
+  // The end of the simulated kinds: loadables, remaining time, activation
+  // gate, the screen event of `screen_name` when given, Complete.
+  static engine::Coroutine FinishSimulated(std::shared_ptr<TransitionHandler> t, double start,
+                                           std::optional<std::string> screen_name = std::nullopt);
   bool loadStarted() const { return loadAction.was_started(); }
   void SubscribeAdEnd();
   void RunScreenChanged(const Action& screen_changed);

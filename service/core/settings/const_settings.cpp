@@ -5,7 +5,9 @@
 #include <fmt/format.h>
 
 #include "engine/core/engine.hpp"
+#include "engine/io/file_system.hpp"
 #include "engine/log/log.hpp"
+#include "service/core/logging/catched_exception.hpp"
 #include "service/core/utils/utils.hpp"
 
 namespace KWO {
@@ -103,6 +105,18 @@ std::string ConstSettings::GetUTMLink(std::string_view app_alias, std::string_vi
 std::string ConstSettings::GetApplicationMarketURL() {
   const std::string alias = GetApplicationAlias();
   return GetUTMLink(alias, "OpenSelf", "kwo_referral", "", alias);
+}
+
+std::optional<std::string> ConstSettings::GetStorageIconPath(std::string_view alias) {
+  if (alias.empty()) return std::nullopt;
+  const std::string folder =
+      engine::Engine::current().facts().persistent_data_path() + "/" + std::string(cacheIconsFolder) + "/";
+  std::string error;
+  if (!engine::fs::create_folders(folder, &error)) {
+    LogFailureAsException("Create storage icon", error);
+    return std::nullopt;
+  }
+  return folder + std::string(alias.substr(0, alias.find('/'))) + ".png";
 }
 
 }  // namespace KWO

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,11 @@ namespace KWO {
 
 // The application's constants and the store links built from them.
 struct ConstSettings {
+  // The version of the service layer.
+  static constexpr std::string_view version = "7.10.0";
+  // The folder of cached promo icons under the persistent data path.
+  static constexpr std::string_view cacheIconsFolder = "KWOPromo";
+
   // The maker's content servers and the iOS store's app page prefix; on the
   // reserved ".invalid" domain, so the desktop application reaches no real host.
   static constexpr std::string_view kwoDataURL = "https://data.kwo.invalid/";
@@ -48,6 +54,10 @@ struct ConstSettings {
                                 std::string_view utm_campaign, std::string_view bundleName);
   // The store link of this application that the update panel opens.
   static std::string GetApplicationMarketURL();
+  // Where the promo icon of an app is cached: the persistent data path,
+  // "/KWOPromo/" (created when missing), the alias up to its first "/" and
+  // ".png". None for an empty alias or when the folder cannot be made.
+  static std::optional<std::string> GetStorageIconPath(std::string_view alias);
 };
 
 }  // namespace KWO
