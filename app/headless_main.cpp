@@ -12,20 +12,25 @@ namespace {
 
 // The render step over the null backend, so headless frames prepare and draw
 // as the window's do, the UI's canvases and overlays included; it rasterizes
-// only when screenshots are requested.
+// the screen only in the frames that write a screenshot.
 class HeadlessRendering final : public engine::Attachment {
  public:
   HeadlessRendering(engine::Engine& engine, const engine::LaunchOptions& options)
-      : render_(engine, std::make_shared<engine::render::NullBackend>(
-                            engine::render::NullBackend::Options{.rasterize = !options.screenshots.empty()})) {
+      : engine_(&engine), backend_(std::make_shared<engine::render::NullBackend>()), render_(engine, backend_) {
     render_.schedule_screenshots(options.screenshots);
     engine.module_state<engine::ui::UiSystem>().attach(render_);
+    hook_ = engine.hooks().add(engine::FramePhase::FrameStart,
+                               [this] { backend_->set_rasterizing(render_.screenshot_due()); });
   }
+  ~HeadlessRendering() override { engine_->hooks().remove(hook_); }
 
   engine::render::RenderSystem& render() { return render_; }
 
  private:
+  engine::Engine* engine_;
+  std::shared_ptr<engine::render::NullBackend> backend_;
   engine::render::RenderSystem render_;
+  engine::FrameHooks::HookId hook_ = 0;
 };
 
 }  // namespace

@@ -52,17 +52,19 @@ void report(benchmark::State& state, double tweens_per_pass, const bench::Alloca
       tweens_per_pass * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-// Passes after a warm-up; `before_pass` runs outside the pass each iteration.
+// Frames of kDt after a warm-up, each running the tween pass, so that tweens
+// advance as the peer's do; `before_pass` runs outside the frame each
+// iteration. A frame without other work costs about an idle frame.
 template <class BeforePass>
 void run_passes(benchmark::State& state, Rig& rig, double tweens_per_pass, BeforePass before_pass) {
   for (int i = 0; i < kWarmUpPasses; ++i) {
     before_pass();
-    rig.tweens.update();
+    rig.engine.step(kDt);
   }
   const bench::AllocationMeter allocations;
   for (auto _ : state) {
     before_pass();
-    rig.tweens.update();
+    rig.engine.step(kDt);
   }
   report(state, tweens_per_pass, allocations);
 }

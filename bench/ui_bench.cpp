@@ -81,6 +81,8 @@ void BM_UiCanvasUpdateAfterResize(benchmark::State& state) {
 }
 BENCHMARK(BM_UiCanvasUpdateAfterResize)->Unit(benchmark::kMicrosecond);
 
+// The counter gives the nodes the last update revisited: the rows the
+// layout moved and their subtrees, not the whole canvas.
 void BM_UiCanvasUpdateAfterOneRowChange(benchmark::State& state) {
   ListCanvas list;
   list.ui.update_canvases();
@@ -89,6 +91,7 @@ void BM_UiCanvasUpdateAfterOneRowChange(benchmark::State& state) {
     list.first_row->set_size_delta({600, 40.0f + static_cast<float>(flip ^= 1)});
     list.ui.update_canvases();
   }
+  state.counters["visited"] = static_cast<double>(list.canvas->tree().last_visit_count());
 }
 BENCHMARK(BM_UiCanvasUpdateAfterOneRowChange)->Unit(benchmark::kMicrosecond);
 
@@ -101,14 +104,15 @@ std::size_t label_rebuilds(ListCanvas& list) {
   return rebuilds;
 }
 
-// Nothing changed: the update only compares what it recorded; the counter
-// gives the label meshes rebuilt afterwards (none).
+// Nothing changed: the update only compares what it recorded; the counters
+// give the label meshes rebuilt afterwards and the nodes revisited (none).
 void BM_UiCanvasUpdateUnchanged(benchmark::State& state) {
   ListCanvas list;
   list.ui.update_canvases();
   const std::size_t before = label_rebuilds(list);
   for (auto _ : state) list.ui.update_canvases();
   state.counters["rebuilds"] = static_cast<double>(label_rebuilds(list) - before);
+  state.counters["visited"] = static_cast<double>(list.canvas->tree().last_visit_count());
 }
 BENCHMARK(BM_UiCanvasUpdateUnchanged)->Unit(benchmark::kMicrosecond);
 

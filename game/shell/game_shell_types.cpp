@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/core/method_registry.hpp"
 #include "engine/core/registration.hpp"
 #include "engine/data/describe.hpp"
 #include "game/shell/map/dish_on_click_controller.hpp"
@@ -14,7 +13,16 @@
 #include "game/shell/menu/menu_script.hpp"
 #include "game/shell/scenes/go_to_scene_button.hpp"
 #include "game/shell/scenes/switch_back_to_scene.hpp"
+#include "game/shell/tutorials/finger.hpp"
+#include "game/shell/tutorials/finger_demo.hpp"
+#include "game/shell/tutorials/finger_finder.hpp"
+#include "game/shell/tutorials/help_finger_controller.hpp"
+#include "game/shell/tutorials/list_finger_objects.hpp"
+#include "game/shell/tutorials/test_scaling.hpp"
+#include "game/shell/tutorials/tutorial_handler.hpp"
+#include "game/shell/tutorials/tutorial_manager.hpp"
 #include "service/core/ui/pointer_click_base.hpp"
+#include "service/core/utils/authored_methods.hpp"
 
 namespace KWO {
 
@@ -25,15 +33,6 @@ constexpr const char* kModule = "game_shell";
 template <class T, class... Bases>
 const engine::TypeInfo& Component(const char* short_name, const char* full_name) {
   return engine::register_component<T, Bases...>({.short_name = short_name, .full_name = full_name, .module = kModule});
-}
-
-// A method without arguments callable from authored event bindings.
-template <class T>
-void Method(const engine::TypeInfo& type, std::string name, void (T::*method)()) {
-  engine::MethodRegistry::instance().add(type, std::move(name), engine::MethodArgKind::None,
-                                         [method](engine::Component& component, const engine::MethodArg&) {
-                                           (static_cast<T&>(component).*method)();
-                                         });
 }
 
 void RegisterSceneKit() {
@@ -48,7 +47,7 @@ void RegisterSceneKit() {
   engine::describe<SwitchBackToScene>()
       .field("sceneName", &SwitchBackToScene::sceneName)
       .field("target_scene", &SwitchBackToScene::target_scene);
-  Method(back, "Action", &SwitchBackToScene::Action);
+  AddAuthoredMethod(back, "Action", &SwitchBackToScene::Action);
 }
 
 void RegisterMap() {
@@ -68,7 +67,7 @@ void RegisterMap() {
       .field("scale", &SceneStartManager::scale)
       .field("timeBetweenPulsing", &SceneStartManager::timeBetweenPulsing)
       .field("timerAutoClick", &SceneStartManager::timerAutoClick);
-  Method(manager, "StartPulsing", &SceneStartManager::StartPulsing);
+  AddAuthoredMethod(manager, "StartPulsing", &SceneStartManager::StartPulsing);
 }
 
 void RegisterMenuAndBook() {
@@ -77,13 +76,61 @@ void RegisterMenuAndBook() {
   Component<MenuScript>("MenuScript", "KWO.MenuScript");
   const auto& page = Component<BookPageController>("BookPageController", "KWO.BookPageController");
   engine::describe<BookPageController>().field("checkingImage", &BookPageController::checkingImage);
-  Method(page, "SceneNext", &BookPageController::SceneNext);
+  AddAuthoredMethod(page, "SceneNext", &BookPageController::SceneNext);
   const auto& book = Component<CookBookShowHandler>("CookBookShowHandler", "KWO.CookBookShowHandler");
   engine::describe<CookBookShowHandler>()
       .field("_bookOnTable", &CookBookShowHandler::_bookOnTable)
       .field("_bookOpenUI", &CookBookShowHandler::_bookOpenUI);
-  Method(book, "OpenBook", &CookBookShowHandler::OpenBook);
-  Method(book, "HideBook", &CookBookShowHandler::HideBook);
+  AddAuthoredMethod(book, "OpenBook", &CookBookShowHandler::OpenBook);
+  AddAuthoredMethod(book, "HideBook", &CookBookShowHandler::HideBook);
+}
+
+void RegisterFingerHints() {
+  using KWO_Tutorials::Finger;
+  Component<Finger>("Finger", "KWO_Tutorials.Finger");
+  engine::describe<Finger>().field("skeleton", &Finger::skeleton).field("avaliable", &Finger::avaliable);
+  Component<Test>("Test", "KWO.Test");
+  engine::describe<Test>().field("array", &Test::array).field("array2", &Test::array2).field("array3", &Test::array3);
+  Component<TutorialHandler>("TutorialHandler", "KWO.TutorialHandler");
+  using Tutorial::TutorialManager;
+  Component<TutorialManager>("TutorialManager", "Tutorial.TutorialManager");
+  engine::describe<TutorialManager>()
+      .field("m_Finger", &TutorialManager::m_Finger)
+      .field("m_Target", &TutorialManager::m_Target)
+      .field("m_IsMove", &TutorialManager::m_IsMove)
+      .field("m_Delay", &TutorialManager::m_Delay)
+      .field("m_IsHideInDelay", &TutorialManager::m_IsHideInDelay)
+      .field("m_MoveSpeed", &TutorialManager::m_MoveSpeed);
+}
+
+void RegisterHintSpots() {
+  const auto& help = Component<HelpFingerController>("HelpFingerController", "KWO.HelpFingerController");
+  engine::describe<HelpFingerController>()
+      .field("IsShow", &HelpFingerController::IsShow)
+      .field("_fingerHelper", &HelpFingerController::_fingerHelper)
+      .field("_animStateName", &HelpFingerController::_animStateName)
+      .field("_isLoop", &HelpFingerController::_isLoop)
+      .field("_listTargets", &HelpFingerController::_listTargets)
+      .field("_showTimeOnEach", &HelpFingerController::_showTimeOnEach)
+      .field("_cooldownBetweenTargets", &HelpFingerController::_cooldownBetweenTargets);
+  AddAuthoredMethod(help, "ShowFinger", static_cast<void (HelpFingerController::*)()>(&HelpFingerController::ShowFinger));
+  AddAuthoredMethod(help, "HideFinger", &HelpFingerController::HideFinger);
+  const auto& finder = Component<FingerFinder>("FingerFinder", "KWO.FingerFinder");
+  AddAuthoredMethod(finder, "ResetParams", &FingerFinder::ResetParams);
+  const auto& list = Component<ListFingerObjects>("ListFingerObjects", "KWO.ListFingerObjects");
+  engine::describe<ListFingerObjects>()
+      .field("isAutoNext", &ListFingerObjects::isAutoNext)
+      .field("_secondsToActivateHelpFinger", &ListFingerObjects::_secondsToActivateHelpFinger)
+      .field("_listObjects", &ListFingerObjects::_listObjects);
+  AddAuthoredMethod(list, "TurnOff", &ListFingerObjects::TurnOff);
+  const auto& scaling = Component<TestScaling>("TestScaling", "KWO.TestScaling");
+  engine::describe<TestScaling>()
+      .field("isScaling", &TestScaling::isScaling)
+      .field("_maxScaleFactor", &TestScaling::_maxScaleFactor)
+      .field("_scaleStep", &TestScaling::_scaleStep);
+  AddAuthoredMethod(scaling, "CorrectClick", &TestScaling::CorrectClick);
+  AddAuthoredMethod(scaling, "StopScaling", &TestScaling::StopScaling);
+  AddAuthoredMethod(scaling, "ResetClickable", &TestScaling::ResetClickable);
 }
 
 }  // namespace
@@ -92,6 +139,8 @@ void RegisterGameShellTypes() {
   RegisterSceneKit();
   RegisterMap();
   RegisterMenuAndBook();
+  RegisterFingerHints();
+  RegisterHintSpots();
 }
 
 }  // namespace KWO

@@ -109,7 +109,7 @@ Tween body_move_y(const Ref<Body2D>& target, float to, float duration) {
 
 Tween to(FloatGetter getter, FloatSetter setter, float to, float duration) {
   Tween tween = tweens().create(detail::Kind::Float, duration);
-  tweens().record_of(tween)->setter = std::move(setter);
+  tweens().float_write_of(tween)->setter = std::move(setter);
   detail::Extras& x = *tweens().extras_of(tween);
   x.given = to;
   x.getter = std::move(getter);

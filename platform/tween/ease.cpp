@@ -24,11 +24,22 @@ float out_bounce(float t) {
   return kN * t * t + 0.984375f;
 }
 
-float in_back(float t, float s) { return t * t * ((s + 1.0f) * t - s); }
+// +0 at the start, where the formula gives -0.
+float in_back(float t, float s) { return t <= 0.0f ? 0.0f : t * t * ((s + 1.0f) * t - s); }
 
 float in_elastic(float t) {
   if (t <= 0.0f || t >= 1.0f) return t <= 0.0f ? 0.0f : 1.0f;
   return -std::pow(2.0f, 10.0f * t - 10.0f) * std::sin((t * 10.0f - 10.75f) * (2.0f * kPi / 3.0f));
+}
+
+// The in-out elastic swings with a period of 0.45 (1.5 times the in curve's
+// 0.3) over the whole run, so it is not built from two in halves.
+float in_out_elastic(float t) {
+  if (t <= 0.0f || t >= 1.0f) return t <= 0.0f ? 0.0f : 1.0f;
+  constexpr float kFrequency = 2.0f * kPi / 4.5f;
+  const float swing = std::sin((20.0f * t - 11.125f) * kFrequency) / 2.0f;
+  if (t < 0.5f) return -std::pow(2.0f, 20.0f * t - 10.0f) * swing;
+  return std::pow(2.0f, -20.0f * t + 10.0f) * swing + 1.0f;
 }
 
 float in_expo(float t) { return t <= 0.0f ? 0.0f : std::pow(2.0f, 10.0f * t - 10.0f); }
@@ -57,6 +68,7 @@ float out_of(Ease family, float t, float overshoot) { return 1.0f - in_curve(fam
 float in_out_of(Ease family, float t, float overshoot) {
   // Back's in-out shape uses the customary wider overshoot on each half.
   if (family == Ease::InBack) overshoot *= 1.525f;
+  if (family == Ease::InElastic) return in_out_elastic(t);
   if (t < 0.5f) return in_curve(family, 2.0f * t, overshoot) / 2.0f;
   return 0.5f + out_of(family, 2.0f * t - 1.0f, overshoot) / 2.0f;
 }

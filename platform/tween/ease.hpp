@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -10,7 +11,7 @@ namespace engine::tw {
 // Easing curves: each maps the played fraction t in [0, 1] to the fraction of
 // the way to the end value (0 at t = 0, 1 at t = 1; Back and Elastic leave
 // [0, 1] in between).
-enum class Ease {
+enum class Ease : std::uint8_t {
   Linear,
   InSine, OutSine, InOutSine,
   InQuad, OutQuad, InOutQuad,

@@ -15,7 +15,7 @@
 
 namespace engine::tw {
 
-enum class LoopType { Restart, Yoyo };
+enum class LoopType : std::uint8_t { Restart, Yoyo };
 enum class RotateMode { Shortest, Beyond360 };
 
 namespace detail {
@@ -26,51 +26,67 @@ enum class On : std::uint8_t { Start, Update, StepComplete, Pause, Complete, Way
 inline constexpr std::size_t kPlainCallbacks = 5;  // all but Waypoint
 enum class Status : std::uint8_t { Free, Alive, Dead };
 
-// The per-frame state of one tween, in three cache lines: what every pass
-// reads, then values and target, then the float setter; fields read only at
-// creation, start or by group operations follow. Callbacks and data read only
-// at start live in Extras at the same slot index.
-struct alignas(64) Record {
-  // Line 1: state, timing and liveness.
+// What every pass reads of a tween, one cache line in pass order: the pass
+// list itself. Every tween in use has exactly one, from creation until its
+// slot is freed; the rest of its state is in the cold Record, Write and
+// Extras at its slot index.
+struct alignas(64) Hot {
+  std::int32_t slot = -1;
   std::uint32_t generation = 1;
+  // Before the start: the delay left; after it: the played time over all
+  // loops, delay excluded.
+  double clock = 0;
+  float duration = 0;
+  float overshoot = kDefaultOvershoot;
+  int loops = 1;
+  int completed_loops = 0;
+  int created_frame = 0;
   Status status = Status::Free;
   Kind kind = Kind::Property;
   Ease ease = Ease::OutQuad;
   LoopType loop_type = LoopType::Restart;
-  RotateMode rotate_mode = RotateMode::Shortest;
   std::uint8_t callbacks = 0;  // bit per On value
   bool playing = true;
-  bool started = false;   // past its delay: start values captured
-  bool listed = false;    // in the pass list or the pending list
-  bool finished = false;  // a sequence child that completed in the current loop
+  bool started = false;  // past its delay: start values captured
+  bool held = true;      // not in the pass: just made or replayed, paused, or a sequence child
   bool unscaled = false;
-  bool relative = false;
-  bool has_from = false;
   bool snapping = false;
-  bool speed_based = false;
-  bool aims_at_transform = false;
-  int loops = 1;
-  int completed_loops = 0;
-  int created_frame = 0;
-  float duration = 0;
-  float overshoot = kDefaultOvershoot;
-  double position = 0;  // played time over all loops, delay excluded
-  // The life tokens of the target and of the linked owner (held in Extras).
+  bool linked = false;  // has a linked owner, whose token is in the Record
+  // The target and its life token (held in Extras).
   const LifeToken* target_life = nullptr;
-  const LifeToken* link_life = nullptr;
+  Component* target = nullptr;
 
-  // Line 2: values and target.
+  double position() const { return started ? clock : 0.0; }
+};
+static_assert(sizeof(Hot) == 64);
+
+// What a float tween's write needs beside its hot line: the setter and the
+// two ends (float tweens keep their ends here, not in the Record).
+struct alignas(64) FloatWrite {
+  FloatSetter setter;
+  float start = 0;
+  float end = 0;
+};
+
+// The cold state of a tween: what a property write needs first, then what is
+// read only at creation, start, completion or by group operations.
+struct alignas(64) Record {
   TweenValue start;  // captured at start
   TweenValue end;    // resolved at start
   const Property* property = nullptr;
-  Component* target = nullptr;
-  double delay_left = 0;
+  const LifeToken* link_life = nullptr;  // of the linked owner (held in Extras)
+
+  // The slot's next generation while it is free (Hot holds it in use).
+  std::uint32_t generation = 1;
+  RotateMode rotate_mode = RotateMode::Shortest;
+  bool listed = false;    // in the pass or joining it
+  bool finished = false;  // a sequence child that completed in the current loop
+  bool relative = false;
+  bool has_from = false;
+  bool speed_based = false;
+  bool aims_at_transform = false;
   float delay = 0;
   int last_waypoint = -1;
-
-  // Line 3.
-  FloatSetter setter;  // float kinds
-
   std::uint64_t order = 0;  // creation order
   std::int32_t parent = -1;  // owning sequence
   std::int32_t buffer = -1;  // path shape or sequence children

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -9,7 +10,8 @@
 namespace engine::tw {
 
 // Slots in fixed-size chunks: an element never moves, so references stay
-// valid while callbacks create more slots. Grows a chunk at a time.
+// valid while callbacks create more slots. Grows a chunk at a time; a
+// truncated pool hands its slots out again reset.
 template <class T, std::size_t ChunkSize = 512>
 class StablePool {
  public:
@@ -18,13 +20,25 @@ class StablePool {
   std::size_t size() const { return size_; }
   // Appends a default slot and returns its index.
   std::size_t grow() {
-    if (size_ == chunks_.size() * ChunkSize) chunks_.push_back(std::make_unique<T[]>(ChunkSize));
+    if (size_ == chunks_.size() * ChunkSize) {
+      chunks_.push_back(std::make_unique<T[]>(ChunkSize));
+    } else if (size_ < used_) {
+      (*this)[size_] = T{};
+    }
+    used_ = std::max(used_, size_ + 1);
     return size_++;
   }
+  // Makes room for `count` slots without handing any out.
+  void reserve(std::size_t count) {
+    while (chunks_.size() * ChunkSize < count) chunks_.push_back(std::make_unique<T[]>(ChunkSize));
+  }
+  // Drops the slots from `size` on; their memory stays for later growth.
+  void truncate(std::size_t size) { size_ = std::min(size_, size); }
 
  private:
   std::vector<std::unique_ptr<T[]>> chunks_;
   std::size_t size_ = 0;
+  std::size_t used_ = 0;  // slots ever handed out
 };
 
 // Reusable buffers handed out by index; a released buffer is cleared but

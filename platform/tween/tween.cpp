@@ -5,7 +5,14 @@
 namespace engine::tw {
 namespace {
 
-// Applies an option to the tween's record when the handle is live.
+// Apply an option to the tween's hot line or cold record when the handle is
+// live.
+template <class F>
+Tween& with_hot(Tween& tween, F f) {
+  if (detail::Hot* hot = Tweens::current().hot_of(tween)) f(*hot);
+  return tween;
+}
+
 template <class F>
 Tween& with_record(Tween& tween, F f) {
   if (detail::Record* record = Tweens::current().record_of(tween)) f(*record);
@@ -21,29 +28,32 @@ Tween& with_extras(Tween& tween, F f) {
 }  // namespace
 
 Tween& Tween::ease(Ease ease, float overshoot) {
-  return with_record(*this, [&](detail::Record& r) {
-    r.ease = ease;
-    r.overshoot = overshoot;
+  return with_hot(*this, [&](detail::Hot& h) {
+    h.ease = ease;
+    h.overshoot = overshoot;
   });
 }
 
 Tween& Tween::loops(int count, LoopType type) {
-  return with_record(*this, [&](detail::Record& r) {
-    r.loops = count < 0 ? -1 : std::max(1, count);
-    r.loop_type = type;
+  return with_hot(*this, [&](detail::Hot& h) {
+    h.loops = count < 0 ? -1 : std::max(1, count);
+    h.loop_type = type;
   });
 }
 
 Tween& Tween::delay(float seconds) {
-  return with_record(*this, [&](detail::Record& r) {
-    if (r.started) return;
-    r.delay = std::max(0.0f, seconds);
-    r.delay_left = r.delay;
-  });
+  detail::Hot* h = Tweens::current().hot_of(*this);
+  if (!h || h->started) return *this;
+  const float delay = std::max(0.0f, seconds);
+  h->clock = delay;  // the delay left
+  Tweens::current().record_of(*this)->delay = delay;
+  return *this;
 }
 
 Tween& Tween::speed_based(bool on) {
-  return with_record(*this, [&](detail::Record& r) { r.speed_based = on && !r.started; });
+  const detail::Hot* h = Tweens::current().hot_of(*this);
+  if (h) Tweens::current().record_of(*this)->speed_based = on && !h->started;
+  return *this;
 }
 
 Tween& Tween::relative(bool on) {
@@ -56,11 +66,11 @@ Tween& Tween::from(TweenValue start) {
 }
 
 Tween& Tween::snapping(bool on) {
-  return with_record(*this, [&](detail::Record& r) { r.snapping = on; });
+  return with_hot(*this, [&](detail::Hot& h) { h.snapping = on; });
 }
 
 Tween& Tween::ignore_time_scale(bool on) {
-  return with_record(*this, [&](detail::Record& r) { r.unscaled = on; });
+  return with_hot(*this, [&](detail::Hot& h) { h.unscaled = on; });
 }
 
 Tween& Tween::id(TweenId id) {
@@ -70,7 +80,8 @@ Tween& Tween::id(TweenId id) {
 
 Tween& Tween::link_token(const LifeTokenPtr& token) {
   with_extras(*this, [&](detail::Extras& x) { x.link_token = token; });
-  return with_record(*this, [&](detail::Record& r) { r.link_life = token.get(); });
+  with_record(*this, [&](detail::Record& r) { r.link_life = token.get(); });
+  return with_hot(*this, [&](detail::Hot& h) { h.linked = token != nullptr; });
 }
 
 Tween& Tween::on_start(Callback callback) {
@@ -110,18 +121,18 @@ void Tween::play() const { Tweens::current().play(*this); }
 bool Tween::is_active() const { return Tweens::current().is_active(*this); }
 
 bool Tween::is_playing() const {
-  const detail::Record* r = Tweens::current().record_of(*this);
-  return r && r->playing && is_active();
+  const detail::Hot* h = Tweens::current().hot_of(*this);
+  return h && h->playing && is_active();
 }
 
 float Tween::elapsed() const {
-  const detail::Record* r = Tweens::current().record_of(*this);
-  return r ? static_cast<float>(r->position) : 0.0f;
+  const detail::Hot* h = Tweens::current().hot_of(*this);
+  return h ? static_cast<float>(h->position()) : 0.0f;
 }
 
 float Tween::duration() const {
-  const detail::Record* r = Tweens::current().record_of(*this);
-  return r ? r->duration : 0.0f;
+  const detail::Hot* h = Tweens::current().hot_of(*this);
+  return h ? h->duration : 0.0f;
 }
 
 Sequence& Sequence::append(Tween child) {

@@ -14,6 +14,8 @@ using detail::On;
 namespace {
 
 constexpr double kTolerance = Time::kDueTolerance;
+// How many tweens ahead the pass asks for memory.
+constexpr std::size_t kPrefetchAhead = 16;
 
 // Wrapped into (-180, 180]; exactly 180 stays positive.
 float shortest_turn(float degrees) {
@@ -30,68 +32,92 @@ TweenValue plus(TweenValue a, const TweenValue& b) {
 
 }  // namespace
 
-// The pass: every active top-level tween in creation order.
+// The pass: every playing top-level tween in creation order, reading its hot
+// line; the cold state is read only at starts, loop ends, callbacks and for
+// the kinds that need it.
 void Tweens::update() {
-  if (active_.empty() && pending_.empty() && to_free_.empty()) return;
-  merge_pending();
+  if (hot_.size() == 0) return;
+  join_pending();
   const Time& time = engine_.time();
   const int frame = time.frame_count();
   const double scaled = time.delta_time();
   const double unscaled = time.unscaled_delta_time();
   ++busy_;
-  // Tweens created during the pass go to pending_, so active_ keeps its size.
-  for (std::size_t i = 0; i < active_.size(); ++i) {
-    const std::int32_t slot = active_[i];
-    Record& r = rec(slot);
-    if (r.status != detail::Status::Alive || !r.playing) continue;
-    if (!targets_alive(r)) {
-      die_silently(slot);
+  // Tweens created during the pass are held until the next one; their hot
+  // lines go past `count`.
+  const std::size_t count = hot_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + kPrefetchAhead < count) prefetch(hot_[i + kPrefetchAhead]);
+    Hot& h = hot_[i];
+    if (!plays_in_pass(h)) continue;
+    if (!targets_alive(h)) {
+      die_silently(h.slot);
       continue;
     }
-    advance(slot, r, r.created_frame == frame ? 0.0 : (r.unscaled ? unscaled : scaled));
+    advance(h, h.created_frame == frame ? 0.0 : (h.unscaled ? unscaled : scaled));
   }
   --busy_;
-  compact();
+  end_pass();
 }
 
-bool Tweens::backward(const Record& record, int loop) { return record.loop_type == LoopType::Yoyo && loop % 2 == 1; }
-
-void Tweens::advance(std::int32_t slot, Record& r, double dt) {
-  if (!r.started) {
-    r.delay_left -= dt;
-    if (r.delay_left > kTolerance) return;
-    dt = std::max(0.0, -r.delay_left);
-    if (!start(slot, true)) return;
+// Asks for the memory a tween's turn will read: its life token, the first
+// lines of its target and its float write or cold line. Asked for several
+// tweens ahead, the loads of many targets overlap instead of each turn
+// waiting for its own.
+void Tweens::prefetch(const Hot& h) {
+  if (!plays_in_pass(h)) return;
+  if (h.target_life) __builtin_prefetch(h.target_life);
+  if (h.target) {
+    const auto* target = reinterpret_cast<const char*>(h.target);
+    for (int line = 0; line < 3; ++line) __builtin_prefetch(target + 64 * line);
   }
-  seek(slot, r.position + dt, true);
+  if (h.kind == Kind::Float) {
+    __builtin_prefetch(&float_writes_[at(h.slot)]);
+  } else {
+    __builtin_prefetch(&rec(h.slot));
+  }
 }
 
-bool Tweens::start(std::int32_t slot, bool events) {
-  capture(slot);
-  Record& r = rec(slot);
+bool Tweens::backward(const Hot& h, int loop) { return h.loop_type == LoopType::Yoyo && loop % 2 == 1; }
+
+void Tweens::advance(Hot& h, double dt) {
+  if (!h.started) {
+    h.clock -= dt;  // the delay left
+    if (h.clock > kTolerance) return;
+    dt = std::max(0.0, -h.clock);
+    if (!start(h, true)) return;
+  }
+  seek(h, h.clock + dt, true);
+}
+
+bool Tweens::start(Hot& h, bool events) {
+  capture(h);
+  Record& r = rec(h.slot);
   if (r.speed_based) {
-    r.duration = r.duration > 0 ? captured_distance(slot) / r.duration : 0.0f;
+    h.duration = h.duration > 0 ? captured_distance(h) / h.duration : 0.0f;
     r.speed_based = false;
   }
-  r.started = true;
-  r.position = 0;
-  r.completed_loops = 0;
+  h.started = true;
+  h.clock = 0;
+  h.completed_loops = 0;
   r.last_waypoint = -1;
-  return !events || fire(slot, On::Start);
+  return !events || fire(h, On::Start);
 }
 
-void Tweens::capture(std::int32_t slot) {
-  Record& r = rec(slot);
-  Extras& x = extras(slot);
-  switch (r.kind) {
+void Tweens::capture(Hot& h) {
+  Record& r = rec(h.slot);
+  Extras& x = extras(h.slot);
+  switch (h.kind) {
     case Kind::Call:
     case Kind::Sequence: return;
-    case Kind::Float:
-      r.start = r.has_from ? x.from : TweenValue(x.getter ? x.getter() : 0.0f);
-      r.end = r.relative ? plus(r.start, x.given) : x.given;
+    case Kind::Float: {
+      detail::FloatWrite& w = float_writes_[at(h.slot)];
+      w.start = r.has_from ? x.from.x() : (x.getter ? x.getter() : 0.0f);
+      w.end = r.relative ? w.start + x.given.x() : x.given.x();
       return;
+    }
     case Kind::Property: {
-      r.start = r.has_from ? x.from : r.property->get(*r.target);
+      r.start = r.has_from ? x.from : r.property->get(*h.target);
       TweenValue end = r.aims_at_transform && x.aim ? TweenValue(x.aim->euler_angles()) : x.given;
       if (r.relative) end = plus(r.start, end);
       if (r.property->is_rotation && r.rotate_mode == RotateMode::Shortest) {
@@ -102,11 +128,11 @@ void Tweens::capture(std::int32_t slot) {
     }
     case Kind::Punch:
     case Kind::Shake:
-      r.start = r.property->get(*r.target);
+      r.start = r.property->get(*h.target);
       x.shake.reset();
       return;
     case Kind::Path: {
-      r.start = r.property->get(*r.target);
+      r.start = r.property->get(*h.target);
       PathShape& shape = paths_[r.buffer];
       shape.points().front() = r.start.vector3();
       shape.measure();
@@ -115,179 +141,185 @@ void Tweens::capture(std::int32_t slot) {
   }
 }
 
-float Tweens::captured_distance(std::int32_t slot) {
-  const Record& r = rec(slot);
-  switch (r.kind) {
+float Tweens::captured_distance(const Hot& h) {
+  const Record& r = rec(h.slot);
+  switch (h.kind) {
     case Kind::Path: return paths_[r.buffer].length();
     case Kind::Property: return distance(r.start, r.end, r.property->components);
-    case Kind::Float: return distance(r.start, r.end, 1);
+    case Kind::Float: {
+      const detail::FloatWrite& w = float_writes_[at(h.slot)];
+      return std::abs(w.end - w.start);
+    }
     default: return 0.0f;
   }
 }
 
 // Moves a started tween to `target` seconds over its loops: writes, then
 // step complete at each loop end, update, and complete after the last loop.
-void Tweens::seek(std::int32_t slot, double target, bool events) {
-  Record& r = rec(slot);
-  if (r.duration <= 0) {
-    seek_instant(slot, events);
+void Tweens::seek(Hot& h, double target, bool events) {
+  if (h.duration <= 0) {
+    seek_instant(h, events);
     return;
   }
-  const std::uint32_t generation = r.generation;
-  const double d = r.duration;
-  if (target + kTolerance >= r.completed_loops * d + d) {
-    const LoopEnds ends = pass_loop_ends(slot, target, events);
+  const std::uint32_t generation = h.generation;
+  const double d = h.duration;
+  if (target + kTolerance >= h.completed_loops * d + d) {
+    const LoopEnds ends = pass_loop_ends(h, target, events);
     if (ends == LoopEnds::Over) return;
     if (ends == LoopEnds::Resting) {
-      if (events) fire(slot, On::Update);
+      if (events) fire(h, On::Update);
       return;
     }
   }
   // The usual frame ends here, inside the current loop.
-  const double loop_start = r.completed_loops * d;
-  play_loop(slot, r, r.completed_loops, loop_start, target - loop_start, events);
-  if (!alive(slot, generation)) return;
-  r.position = target;
-  if (events) fire(slot, On::Update);
+  const double loop_start = h.completed_loops * d;
+  play_loop(h, h.completed_loops, loop_start, target - loop_start, events);
+  if (!alive(h, generation)) return;
+  h.clock = target;
+  if (events) fire(h, On::Update);
 }
 
 // Plays each loop end up to `target`: the loop's last value and step
 // complete; after the last loop also update and complete.
-Tweens::LoopEnds Tweens::pass_loop_ends(std::int32_t slot, double target, bool events) {
-  Record& r = rec(slot);
-  const std::uint32_t generation = r.generation;
-  const double d = r.duration;
-  const bool endless = r.loops < 0;
-  if (!endless) target = std::min(target, d * r.loops);
-  while (target + kTolerance >= r.completed_loops * d + d) {
-    const double loop_start = r.completed_loops * d;
-    play_loop(slot, r, r.completed_loops, loop_start, d, events);
-    if (!alive(slot, generation)) return LoopEnds::Over;
-    r.position = loop_start + d;
-    ++r.completed_loops;
-    r.last_waypoint = -1;
-    if (events && !fire(slot, On::StepComplete)) return LoopEnds::Over;
-    if (!endless && r.completed_loops >= r.loops) {
-      if (events && !fire(slot, On::Update)) return LoopEnds::Over;
-      finish(slot, events);
+Tweens::LoopEnds Tweens::pass_loop_ends(Hot& h, double target, bool events) {
+  const std::uint32_t generation = h.generation;
+  const double d = h.duration;
+  const bool endless = h.loops < 0;
+  if (!endless) target = std::min(target, d * h.loops);
+  while (target + kTolerance >= h.completed_loops * d + d) {
+    const double loop_start = h.completed_loops * d;
+    play_loop(h, h.completed_loops, loop_start, d, events);
+    if (!alive(h, generation)) return LoopEnds::Over;
+    h.clock = loop_start + d;
+    ++h.completed_loops;
+    rec(h.slot).last_waypoint = -1;
+    if (events && !fire(h, On::StepComplete)) return LoopEnds::Over;
+    if (!endless && h.completed_loops >= h.loops) {
+      if (events && !fire(h, On::Update)) return LoopEnds::Over;
+      finish(h, events);
       return LoopEnds::Over;
     }
-    if (target <= r.position + kTolerance) return LoopEnds::Resting;
+    if (target <= h.clock + kTolerance) return LoopEnds::Resting;
   }
   return LoopEnds::Inside;
 }
 
 // Plays loop `loop` (starting at `loop_start`) up to `local` seconds into it.
-void Tweens::play_loop(std::int32_t slot, Record& r, int loop, double loop_start, double local, bool events) {
-  if (r.kind == Kind::Sequence) {
-    play_children(slot, loop, std::max(0.0, r.position - loop_start), local, events);
+void Tweens::play_loop(Hot& h, int loop, double loop_start, double local, bool events) {
+  if (h.kind == Kind::Sequence) {
+    play_children(h, loop, std::max(0.0, h.clock - loop_start), local, events);
   } else {
-    write(slot, r, loop, local, events);
+    write(h, loop, local, events);
   }
 }
 
-// A zero-duration tween: its final value at once, then its callbacks.
-void Tweens::seek_instant(std::int32_t slot, bool events) {
-  Record& r = rec(slot);
-  const std::uint32_t generation = r.generation;
-  const int last = r.loops < 0 ? 0 : r.loops - 1;
-  if (r.kind == Kind::Sequence) {
-    play_children(slot, last, 0, 0, events);
+// A zero-duration tween: its final value at once, then its callbacks. An
+// endless one plays one whole loop per update, its children included.
+void Tweens::seek_instant(Hot& h, bool events) {
+  const std::uint32_t generation = h.generation;
+  const int loop = h.loops < 0 ? h.completed_loops : h.loops - 1;
+  if (h.kind == Kind::Sequence) {
+    play_children(h, loop, 0, 0, events);
   } else {
-    write(slot, r, last, 0, events);
+    write(h, loop, 0, events);
   }
-  if (!alive(slot, generation)) return;
-  r.completed_loops = r.loops < 0 ? r.completed_loops + 1 : r.loops;
-  if (events && !fire(slot, On::StepComplete)) return;
-  if (events && !fire(slot, On::Update)) return;
-  if (r.loops >= 0) finish(slot, events);
+  if (!alive(h, generation)) return;
+  h.completed_loops = h.loops < 0 ? h.completed_loops + 1 : h.loops;
+  if (events && !fire(h, On::StepComplete)) return;
+  if (events && !fire(h, On::Update)) return;
+  if (h.loops >= 0) finish(h, events);
 }
 
-void Tweens::finish(std::int32_t slot, bool events) {
-  Record& r = rec(slot);
+void Tweens::finish(Hot& h, bool events) {
+  Record& r = rec(h.slot);
   if (r.parent >= 0) {
     r.finished = true;
-    if (events) fire(slot, On::Complete);
+    if (events) fire(h, On::Complete);
     return;
   }
   // Over before its complete callback runs: is_active() reads false there
   // and a kill or complete from inside it does nothing. The slot stays
   // intact until the callback has returned.
   ++busy_;
-  die(slot);
-  if (events) fire(slot, On::Complete);
+  die(h.slot);
+  if (events) fire(h, On::Complete);
   --busy_;
 }
 
-void Tweens::write(std::int32_t slot, Record& r, int loop, double local, bool events) {
-  const bool back = backward(r, loop);
-  float u = r.duration > 0 ? std::clamp(static_cast<float>(local / r.duration), 0.0f, 1.0f) : 1.0f;
+void Tweens::write(Hot& h, int loop, double local, bool events) {
+  const bool back = backward(h, loop);
+  float u = h.duration > 0 ? std::clamp(static_cast<float>(local / h.duration), 0.0f, 1.0f) : 1.0f;
   if (back) u = 1.0f - u;
-  const float e = u >= 1.0f ? 1.0f : (u <= 0.0f ? 0.0f : evaluate(r.ease, u, r.overshoot));
-  switch (r.kind) {
-    case Kind::Property: write_value(r, lerp_unclamped(r.start, r.end, e)); return;
-    case Kind::Float: {
-      float value = r.start.x() + (r.end.x() - r.start.x()) * e;
-      if (r.snapping) value = std::round(value);
-      ++busy_;
-      try {
-        r.setter(value);
-      } catch (...) {
-        report_failure(slot);
-      }
-      --busy_;
+  const float e = u >= 1.0f ? 1.0f : (u <= 0.0f ? 0.0f : evaluate(h.ease, u, h.overshoot));
+  switch (h.kind) {
+    case Kind::Property: {
+      const Record& r = rec(h.slot);
+      write_value(h, lerp_unclamped(r.start, r.end, e));
       return;
     }
+    case Kind::Float: write_float(h, e); return;
     case Kind::Punch: {
-      TweenValue value = r.start;
-      const detail::Extras& x = extras(slot);
+      const Extras& x = extras(h.slot);
+      TweenValue value = rec(h.slot).start;
       const float share = punch_factor(e, x.vibrato, x.elasticity);
       for (std::size_t i = 0; i < 3; ++i) value.v[i] += x.given.v[i] * share;
-      write_value(r, value);
+      write_value(h, value);
       return;
     }
     case Kind::Shake: {
-      detail::Extras& x = extras(slot);
-      write_value(r, r.start.vector3() + x.shake.offset_at(e, x.shake_options, random_));
+      Extras& x = extras(h.slot);
+      write_value(h, rec(h.slot).start.vector3() + x.shake.offset_at(e, x.shake_options, random_));
       return;
     }
-    case Kind::Path: write_path(slot, e, events && !back); return;
+    case Kind::Path: write_path(h, e, events && !back); return;
     case Kind::Call:
     case Kind::Sequence: return;
   }
 }
 
-void Tweens::write_value(Record& record, const TweenValue& value) {
-  record.property->set(*record.target, record.snapping ? rounded(value) : value);
+void Tweens::write_float(const Hot& h, float eased) {
+  const detail::FloatWrite& w = float_writes_[at(h.slot)];
+  float value = w.start + (w.end - w.start) * eased;
+  if (h.snapping) value = std::round(value);
+  ++busy_;
+  try {
+    w.setter(value);
+  } catch (...) {
+    report_failure(h.slot);
+  }
+  --busy_;
 }
 
-void Tweens::write_path(std::int32_t slot, float fraction, bool events) {
-  Record& r = rec(slot);
+void Tweens::write_value(const Hot& h, const TweenValue& value) {
+  rec(h.slot).property->set(*h.target, h.snapping ? rounded(value) : value);
+}
+
+void Tweens::write_path(Hot& h, float fraction, bool events) {
+  Record& r = rec(h.slot);
   const PathShape& shape = paths_[r.buffer];
   const float travelled = fraction * shape.length();
-  write_value(r, shape.point_at(travelled));
+  write_value(h, shape.point_at(travelled));
   if (!events) return;
   const auto count = static_cast<int>(shape.points().size());
   while (r.last_waypoint + 1 < count && shape.waypoint_distance(r.last_waypoint + 1) <= travelled + 1e-4f) {
     ++r.last_waypoint;
-    if (!fire_waypoint(slot, r.last_waypoint)) return;
+    if (!fire_waypoint(h, r.last_waypoint)) return;
   }
 }
 
 // A child's value at a time of its own, without callbacks (backward passes).
-void Tweens::write_at(std::int32_t slot, double position) {
-  Record& r = rec(slot);
-  if (!r.started || r.duration <= 0) return;
-  const int loop = std::min(std::max(1, r.loops) - 1, static_cast<int>(position / r.duration));
-  write(slot, r, loop, position - loop * static_cast<double>(r.duration), false);
+void Tweens::write_at(Hot& h, double position) {
+  if (!h.started || h.duration <= 0) return;
+  const int loop = std::min(std::max(1, h.loops) - 1, static_cast<int>(position / h.duration));
+  write(h, loop, position - loop * static_cast<double>(h.duration), false);
 }
 
 // Plays a sequence's timeline from `from` to `to` seconds within one loop.
-void Tweens::play_children(std::int32_t slot, int loop, double from, double to, bool events) {
-  Record& s = rec(slot);
-  if (s.buffer < 0) return;
+void Tweens::play_children(Hot& s, int loop, double from, double to, bool events) {
+  Record& sequence = rec(s.slot);
+  if (sequence.buffer < 0) return;
   const std::uint32_t generation = s.generation;
-  std::vector<detail::Child>& list = children_[s.buffer];
+  std::vector<detail::Child>& list = children_[sequence.buffer];
   if (backward(s, loop)) {
     // Timeline time runs from duration - from down to duration - to.
     const double high = s.duration - from;
@@ -295,67 +327,67 @@ void Tweens::play_children(std::int32_t slot, int loop, double from, double to, 
     for (std::size_t i = list.size(); i-- > 0;) {
       const detail::Child child = list[i];
       if (child.start > high + kTolerance || child.start + child.length < low - kTolerance) continue;
-      if (targets_alive(rec(child.slot))) write_at(child.slot, std::clamp(low - child.start, 0.0, child.length));
+      Hot& c = hot(child.slot);
+      if (targets_alive(c)) write_at(c, std::clamp(low - child.start, 0.0, child.length));
     }
     return;
   }
-  if (s.child_loop != loop) {
+  if (sequence.child_loop != loop) {
     for (detail::Child& child : list) child.entered = false;
-    s.child_loop = loop;
+    sequence.child_loop = loop;
   }
   for (std::size_t i = 0; i < list.size(); ++i) {
     const detail::Child child = list[i];
     if (child.start > to + kTolerance) break;
-    if (!targets_alive(rec(child.slot))) continue;
+    Hot& c = hot(child.slot);
+    if (!targets_alive(c)) continue;
     if (!child.entered) {
       list[i].entered = true;
-      const bool entered = enter_child(child.slot, events);
-      if (!alive(slot, generation)) return;
+      const bool entered = enter_child(c, events);
+      if (!alive(s, generation)) return;
       if (!entered) continue;
     } else if (rec(child.slot).finished) {
       continue;
     }
-    seek(child.slot, std::min(to - child.start, child.length), events);
-    if (!alive(slot, generation)) return;
+    seek(c, std::min(to - child.start, child.length), events);
+    if (!alive(s, generation)) return;
   }
 }
 
 // Entering a child playing forward: capture on first entry, replay from the
 // captured values on later loops.
-bool Tweens::enter_child(std::int32_t slot, bool events) {
-  Record& c = rec(slot);
-  if (!c.started) return start(slot, events);
-  c.position = 0;
+bool Tweens::enter_child(Hot& c, bool events) {
+  if (!c.started) return start(c, events);
+  Record& r = rec(c.slot);
+  c.clock = 0;
   c.completed_loops = 0;
-  c.finished = false;
-  c.last_waypoint = -1;
-  extras(slot).shake.reset();
-  return !events || fire(slot, On::Start);
+  r.finished = false;
+  r.last_waypoint = -1;
+  extras(c.slot).shake.reset();
+  return !events || fire(c, On::Start);
 }
 
-void Tweens::complete_now(std::int32_t slot) {
-  Record& r = rec(slot);
-  if (r.loops < 0) return;
-  const std::uint32_t generation = r.generation;
-  if (!r.started && !start(slot, true)) return;
-  const int last = r.loops - 1;
-  if (r.kind == Kind::Sequence) {
-    const int loop = std::min(r.completed_loops, last);
-    if (!backward(r, loop)) {
-      play_children(slot, loop, std::max(0.0, r.position - loop * static_cast<double>(r.duration)), r.duration,
-                    true);
+void Tweens::complete_now(Hot& h) {
+  if (h.loops < 0) return;
+  const std::uint32_t generation = h.generation;
+  if (!h.started && !start(h, true)) return;
+  const int last = h.loops - 1;
+  if (h.kind == Kind::Sequence) {
+    const int loop = std::min(h.completed_loops, last);
+    if (!backward(h, loop)) {
+      play_children(h, loop, std::max(0.0, h.clock - loop * static_cast<double>(h.duration)), h.duration, true);
     }
-    if (!alive(slot, generation)) return;
+    if (!alive(h, generation)) return;
     // Set every child to where the last loop leaves it.
-    if (backward(r, last) || backward(r, loop)) play_children(slot, last, 0, r.duration, false);
+    if (backward(h, last) || backward(h, loop)) play_children(h, last, 0, h.duration, false);
   } else {
-    write(slot, r, last, r.duration, true);
+    write(h, last, h.duration, true);
   }
-  if (!alive(slot, generation)) return;
-  r.completed_loops = r.loops;
-  r.position = static_cast<double>(r.duration) * r.loops;
-  if (!fire(slot, On::StepComplete)) return;
-  finish(slot, true);
+  if (!alive(h, generation)) return;
+  h.completed_loops = h.loops;
+  h.clock = static_cast<double>(h.duration) * h.loops;
+  if (!fire(h, On::StepComplete)) return;
+  finish(h, true);
 }
 
 }  // namespace engine::tw

@@ -46,16 +46,15 @@ void Tweens::init(const TweenSettings& settings) {
 void Tweens::reserve(std::size_t tweens) {
   free_.reserve(tweens);
   const std::size_t first = records_.size();
-  while (records_.size() < tweens) {
-    records_.grow();
-    extras_.grow();
-  }
+  while (records_.size() < tweens) acquire_new();
   // Lowest slots first out of the free list.
   for (std::size_t slot = records_.size(); slot > first; --slot) free_.push_back(static_cast<std::int32_t>(slot - 1));
-  to_free_.reserve(tweens);
-  active_.reserve(tweens);
+  hot_index_.reserve(tweens);
+  // Freed slots' lines wait for compaction until they are a quarter of all.
+  hot_.reserve(tweens + tweens / 3 + 1);
   pending_.reserve(tweens);
-  merged_.reserve(tweens);
+  recheck_.reserve(tweens);
+  dying_.reserve(tweens);
   by_target_.reserve(tweens);
   by_id_.reserve(tweens / 4);
 }
@@ -71,31 +70,38 @@ TweenId::TweenId(std::string_view name) : kind_(Kind::String), value_(Tweens::cu
 
 // --- Storage -------------------------------------------------------------
 
+std::int32_t Tweens::acquire_new() {
+  const auto slot = static_cast<std::int32_t>(records_.size());
+  records_.grow();
+  float_writes_.grow();
+  extras_.grow();
+  hot_index_.push_back(-1);
+  return slot;
+}
+
 std::int32_t Tweens::acquire() {
-  if (free_.empty()) {
-    const auto slot = static_cast<std::int32_t>(records_.size());
-    records_.grow();
-    extras_.grow();
-    return slot;
-  }
+  if (free_.empty()) return acquire_new();
   const std::int32_t slot = free_.back();
   free_.pop_back();
   return slot;
 }
 
+// A new tween's hot line goes last: creation order is the pass order.
 Tween Tweens::create(Kind kind, float duration) {
   const std::int32_t slot = acquire();
   Record& r = rec(slot);
-  const std::uint32_t generation = r.generation;
-  r = Record{};
-  r.generation = generation;
-  r.status = Status::Alive;
-  r.kind = kind;
-  r.ease = kind == Kind::Sequence || kind == Kind::Call ? Ease::Linear : default_ease_;
-  r.duration = std::max(0.0f, duration);
-  r.created_frame = engine_.time().frame_count();
   r.order = next_order_++;
   r.listed = true;
+  const std::size_t index = hot_.grow();
+  hot_index_[at(slot)] = static_cast<std::int32_t>(index);
+  Hot& h = hot_[index];
+  h.slot = slot;
+  h.generation = r.generation;
+  h.status = Status::Alive;
+  h.kind = kind;
+  h.ease = kind == Kind::Sequence || kind == Kind::Call ? Ease::Linear : default_ease_;
+  h.duration = std::max(0.0f, duration);
+  h.created_frame = engine_.time().frame_count();
   pending_.push_back(slot);
   ++alive_count_;
   return handle_of(slot);
@@ -106,59 +112,45 @@ Tween Tweens::create_targeted(Kind kind, const Property& property, const Ref<Com
   if (!target) return {};
   const Tween tween = create(kind, duration);
   const std::int32_t slot = resolve(tween);
-  Record& r = rec(slot);
-  r.property = &property;
-  r.target = target.unchecked();
-  r.target_life = target.token().get();
+  rec(slot).property = &property;
+  hot(slot).target = target.unchecked();
+  hot(slot).target_life = target.token().get();
   extras(slot).target_token = target.token();
   extras(slot).given = given;
-  link(slot, target_key(r.target_life), {&Record::target_prev, &Record::target_next});
+  link(slot, target_key(hot(slot).target_life), {&Record::target_prev, &Record::target_next});
   return tween;
 }
 
-void Tweens::free_slot(std::int32_t slot) {
+// Only when the pass ends: no pass list and no running callback can still
+// refer to the slot.
+void Tweens::free_slot(const Hot& h) {
+  const std::int32_t slot = h.slot;
   Record& r = rec(slot);
   if (r.buffer >= 0) {
-    if (r.kind == Kind::Path) paths_.release(r.buffer);
-    if (r.kind == Kind::Sequence) children_.release(r.buffer);
+    if (h.kind == Kind::Path) paths_.release(r.buffer);
+    if (h.kind == Kind::Sequence) children_.release(r.buffer);
   }
-  const std::uint32_t generation = r.generation;
   r = Record{};
-  r.generation = generation;
+  r.generation = h.generation;
+  float_writes_[at(slot)] = detail::FloatWrite{};
   extras(slot).clear();
+  hot_index_[at(slot)] = -1;
   free_.push_back(slot);
 }
 
-// Slots are reused only once no pass list and no running callback can still
-// refer to them.
-void Tweens::flush_frees() {
-  std::size_t kept = 0;
-  for (const std::int32_t slot : to_free_) {
-    if (rec(slot).listed) {
-      to_free_[kept++] = slot;
-    } else {
-      free_slot(slot);
-    }
-  }
-  to_free_.resize(kept);
-}
-
 void Tweens::die(std::int32_t slot) {
-  Record& r = rec(slot);
-  if (r.status != Status::Alive) return;
-  r.status = Status::Dead;
-  ++r.generation;
-  r.playing = false;
+  Hot& h = hot(slot);
+  if (h.status != Status::Alive) return;
+  h.status = Status::Dead;
+  ++h.generation;
+  h.playing = false;
   --alive_count_;
-  if (r.target_life) unlink(slot, target_key(r.target_life), {&Record::target_prev, &Record::target_next});
+  dying_.push_back(slot);
+  Record& r = rec(slot);
+  if (h.target_life) unlink(slot, target_key(h.target_life), {&Record::target_prev, &Record::target_next});
   if (!r.id.is_none()) unlink(slot, id_key(r.id), {&Record::id_prev, &Record::id_next});
-  if (r.kind == Kind::Sequence && r.buffer >= 0) {
+  if (h.kind == Kind::Sequence && r.buffer >= 0) {
     for (const detail::Child& child : children_[r.buffer]) die(child.slot);
-  }
-  if (busy_ == 0 && !r.listed) {
-    free_slot(slot);
-  } else {
-    to_free_.push_back(slot);
   }
 }
 
@@ -171,13 +163,16 @@ void Tweens::die_silently(std::int32_t slot) {
 
 // --- Handles -------------------------------------------------------------
 
-Tween Tweens::handle_of(std::int32_t slot) { return {static_cast<std::uint32_t>(slot), rec(slot).generation}; }
-
 std::int32_t Tweens::resolve(Tween tween) {
   if (tween.index() >= records_.size()) return -1;
   const auto slot = static_cast<std::int32_t>(tween.index());
-  const Record& r = rec(slot);
-  return r.generation == tween.generation() && r.status == Status::Alive ? slot : -1;
+  if (hot_index_[at(slot)] < 0) return -1;
+  return alive(hot(slot), tween.generation()) ? slot : -1;
+}
+
+detail::Hot* Tweens::hot_of(Tween tween) {
+  const std::int32_t slot = resolve(tween);
+  return slot < 0 ? nullptr : &hot(slot);
 }
 
 detail::Record* Tweens::record_of(Tween tween) {
@@ -190,17 +185,23 @@ detail::Extras* Tweens::extras_of(Tween tween) {
   return slot < 0 ? nullptr : &extras(slot);
 }
 
+detail::FloatWrite* Tweens::float_write_of(Tween tween) {
+  const std::int32_t slot = resolve(tween);
+  return slot < 0 ? nullptr : &float_writes_[at(slot)];
+}
+
 PathShape* Tweens::path_of(Tween tween) {
-  Record* r = record_of(tween);
-  if (!r || r->kind != Kind::Path) return nullptr;
-  if (r->buffer < 0) r->buffer = paths_.acquire();
-  return &paths_[r->buffer];
+  const std::int32_t slot = resolve(tween);
+  if (slot < 0 || hot(slot).kind != Kind::Path) return nullptr;
+  Record& r = rec(slot);
+  if (r.buffer < 0) r.buffer = paths_.acquire();
+  return &paths_[r.buffer];
 }
 
 bool Tweens::is_active(Tween tween) {
   const std::int32_t slot = resolve(tween);
   if (slot < 0) return false;
-  if (rec(slot).parent < 0 && !targets_alive(rec(slot))) {
+  if (rec(slot).parent < 0 && !targets_alive(hot(slot))) {
     die_silently(slot);
     return false;
   }
@@ -249,18 +250,22 @@ void Tweens::set_id(Tween tween, TweenId id) {
   if (!id.is_none()) link(slot, id_key(id), {&Record::id_prev, &Record::id_next});
 }
 
+void Tweens::set_callback_bit(std::int32_t slot, detail::On which, bool on) {
+  std::uint8_t& callbacks = hot(slot).callbacks;
+  callbacks = on ? callbacks | bit(which) : callbacks & ~bit(which);
+}
+
 void Tweens::set_callback(Tween tween, detail::On which, Callback callback) {
   const std::int32_t slot = resolve(tween);
   if (slot < 0) return;
-  rec(slot).callbacks = callback ? rec(slot).callbacks | bit(which) : rec(slot).callbacks & ~bit(which);
+  set_callback_bit(slot, which, static_cast<bool>(callback));
   extras(slot).callbacks[static_cast<std::size_t>(which)] = std::move(callback);
 }
 
 void Tweens::set_waypoint_callback(Tween tween, WaypointCallback callback) {
   const std::int32_t slot = resolve(tween);
   if (slot < 0) return;
-  const std::uint8_t waypoint = bit(detail::On::Waypoint);
-  rec(slot).callbacks = callback ? rec(slot).callbacks | waypoint : rec(slot).callbacks & ~waypoint;
+  set_callback_bit(slot, detail::On::Waypoint, static_cast<bool>(callback));
   extras(slot).on_waypoint = std::move(callback);
 }
 
@@ -268,7 +273,8 @@ void Tweens::set_waypoint_callback(Tween tween, WaypointCallback callback) {
 // died meanwhile.
 template <class Call>
 bool Tweens::run_guarded(std::int32_t slot, Call call) {
-  const std::uint32_t generation = rec(slot).generation;
+  const Hot& h = hot(slot);
+  const std::uint32_t generation = h.generation;
   ++busy_;
   try {
     call();
@@ -276,7 +282,7 @@ bool Tweens::run_guarded(std::int32_t slot, Call call) {
     report_failure(slot);
   }
   --busy_;
-  return alive(slot, generation);
+  return alive(h, generation);
 }
 
 // Copies run: a callback may replace itself or end its tween.
@@ -300,33 +306,36 @@ void Tweens::append(Tween sequence, Tween child) {
   const std::int32_t seq = resolve(sequence);
   const std::int32_t slot = resolve(child);
   if (seq < 0 || slot < 0 || seq == slot) return;
-  Record& s = rec(seq);
-  Record& c = rec(slot);
-  if (s.kind != Kind::Sequence || s.started || c.kind == Kind::Sequence || c.parent >= 0 || c.started) {
+  Hot& s = hot(seq);
+  Hot& c = hot(slot);
+  Record& cold = rec(slot);
+  if (s.kind != Kind::Sequence || s.started || c.kind == Kind::Sequence || cold.parent >= 0 || c.started) {
     log_warning("Only a tween that has not started can join a sequence that has not started.");
     return;
   }
   if (c.target_life) unlink(slot, target_key(c.target_life), {&Record::target_prev, &Record::target_next});
-  if (!c.id.is_none()) unlink(slot, id_key(c.id), {&Record::id_prev, &Record::id_next});
-  c.id = {};
-  c.parent = seq;
-  if (c.speed_based) {
-    capture(slot);
-    c.duration = c.duration > 0 ? captured_distance(slot) / c.duration : 0.0f;
-    c.speed_based = false;
+  if (!cold.id.is_none()) unlink(slot, id_key(cold.id), {&Record::id_prev, &Record::id_next});
+  cold.id = {};
+  cold.parent = seq;
+  recheck_.push_back(slot);
+  if (cold.speed_based) {
+    capture(c);
+    c.duration = c.duration > 0 ? captured_distance(c) / c.duration : 0.0f;
+    cold.speed_based = false;
   }
   if (c.loops < 0) c.loops = 1;
-  if (s.buffer < 0) s.buffer = children_.acquire();
-  const double start = s.duration + c.delay;
+  Record& sequence_record = rec(seq);
+  if (sequence_record.buffer < 0) sequence_record.buffer = children_.acquire();
+  const double start = s.duration + cold.delay;
   const double length = static_cast<double>(c.duration) * c.loops;
-  children_[s.buffer].push_back(detail::Child{slot, start, length, false});
+  children_[sequence_record.buffer].push_back(detail::Child{slot, start, length, false});
   s.duration = static_cast<float>(start + length);
 }
 
 void Tweens::append_interval(Tween sequence, float seconds) {
   const std::int32_t seq = resolve(sequence);
-  if (seq < 0 || rec(seq).kind != Kind::Sequence || rec(seq).started) return;
-  rec(seq).duration += std::max(0.0f, seconds);
+  if (seq < 0 || hot(seq).kind != Kind::Sequence || hot(seq).started) return;
+  hot(seq).duration += std::max(0.0f, seconds);
 }
 
 void Tweens::append_callback(Tween sequence, Callback callback) {
@@ -340,28 +349,31 @@ void Tweens::append_callback(Tween sequence, Callback callback) {
 void Tweens::kill(Tween tween, bool complete) {
   const std::int32_t slot = resolve(tween);
   if (slot < 0 || rec(slot).parent >= 0) return;
-  const std::uint32_t generation = rec(slot).generation;
-  if (complete) complete_now(slot);
-  if (alive(slot, generation)) die(slot);
+  Hot& h = hot(slot);
+  const std::uint32_t generation = h.generation;
+  if (complete) complete_now(h);
+  if (alive(h, generation)) die(slot);
 }
 
 void Tweens::complete(Tween tween) {
   const std::int32_t slot = resolve(tween);
-  if (slot >= 0 && rec(slot).parent < 0) complete_now(slot);
+  if (slot >= 0 && rec(slot).parent < 0) complete_now(hot(slot));
 }
 
 void Tweens::pause(Tween tween) {
   const std::int32_t slot = resolve(tween);
-  if (slot < 0 || rec(slot).parent >= 0 || !rec(slot).playing) return;
-  rec(slot).playing = false;
-  fire(slot, detail::On::Pause);
+  if (slot < 0 || rec(slot).parent >= 0 || !hot(slot).playing) return;
+  hot(slot).playing = false;
+  recheck_.push_back(slot);
+  fire(hot(slot), detail::On::Pause);
 }
 
+// A tween out of the pass joins it at the next pass's start.
 void Tweens::play(Tween tween) {
   const std::int32_t slot = resolve(tween);
-  if (slot < 0 || rec(slot).parent >= 0 || rec(slot).playing) return;
+  if (slot < 0 || rec(slot).parent >= 0 || hot(slot).playing) return;
+  hot(slot).playing = true;
   Record& r = rec(slot);
-  r.playing = true;
   if (!r.listed) {
     r.listed = true;
     pending_.push_back(slot);
@@ -372,7 +384,7 @@ void Tweens::play(Tween tween) {
 
 int Tweens::apply(std::int32_t slot, Group group) {
   const Tween tween = handle_of(slot);
-  const bool was_playing = rec(slot).playing;
+  const bool was_playing = hot(slot).playing;
   switch (group) {
     case Group::Kill: kill(tween, false); return 1;
     case Group::KillComplete: kill(tween, true); return 1;
@@ -393,7 +405,7 @@ int Tweens::apply_group(std::int32_t head, Links links, Group group) {
   for (const std::int32_t slot : slots) {
     const Tween tween = handle_of(slot);
     if (resolve(tween) < 0) continue;
-    if (!targets_alive(rec(slot))) {
+    if (!targets_alive(hot(slot))) {
       die_silently(slot);
       continue;
     }
@@ -440,37 +452,36 @@ int Tweens::play_id(TweenId id) {
   return apply_group(by_id_.find(id_key(id)), {&Record::id_prev, &Record::id_next}, Group::Play);
 }
 
+// In creation order, the order of the hot lines.
 template <class Select>
 std::vector<Tween> Tweens::collect(Select select) {
   std::vector<Tween> out;
-  for (std::size_t i = 0; i < records_.size(); ++i) {
-    const auto slot = static_cast<std::int32_t>(i);
-    const Record& r = rec(slot);
-    if (r.status == Status::Alive && r.parent < 0 && targets_alive(r) && select(r)) out.push_back(handle_of(slot));
+  for (std::size_t i = 0; i < hot_.size(); ++i) {
+    const Hot& h = hot_[i];
+    if (h.status == Status::Alive && rec(h.slot).parent < 0 && targets_alive(h) && select(h)) {
+      out.push_back(handle_of(h.slot));
+    }
   }
-  std::sort(out.begin(), out.end(), [this](Tween a, Tween b) {
-    return rec(static_cast<std::int32_t>(a.index())).order < rec(static_cast<std::int32_t>(b.index())).order;
-  });
   return out;
 }
 
 std::vector<Tween> Tweens::with_id(TweenId id) {
   std::vector<Tween> out;
   for (std::int32_t slot = by_id_.find(id_key(id)); slot >= 0; slot = rec(slot).id_next) {
-    if (targets_alive(rec(slot))) out.push_back(handle_of(slot));
+    if (targets_alive(hot(slot))) out.push_back(handle_of(slot));
   }
   std::reverse(out.begin(), out.end());
   return out;
 }
 
 std::vector<Tween> Tweens::paused_tweens() {
-  return collect([](const Record& r) { return !r.playing; });
+  return collect([](const Hot& h) { return !h.playing; });
 }
 
 int Tweens::pause_all(std::vector<Tween>* paused) {
   int count = 0;
-  for (const Tween tween : collect([](const Record& r) { return r.playing; })) {
-    if (resolve(tween) < 0 || !rec(static_cast<std::int32_t>(tween.index())).playing) continue;
+  for (const Tween tween : collect([](const Hot& h) { return h.playing; })) {
+    if (resolve(tween) < 0 || !hot(static_cast<std::int32_t>(tween.index())).playing) continue;
     pause(tween);
     ++count;
     if (paused) paused->push_back(tween);
@@ -480,8 +491,8 @@ int Tweens::pause_all(std::vector<Tween>* paused) {
 
 int Tweens::play_all(std::vector<Tween>* played) {
   int count = 0;
-  for (const Tween tween : collect([](const Record& r) { return !r.playing; })) {
-    if (resolve(tween) < 0 || rec(static_cast<std::int32_t>(tween.index())).playing) continue;
+  for (const Tween tween : collect([](const Hot& h) { return !h.playing; })) {
+    if (resolve(tween) < 0 || hot(static_cast<std::int32_t>(tween.index())).playing) continue;
     play(tween);
     ++count;
     if (played) played->push_back(tween);
@@ -491,7 +502,7 @@ int Tweens::play_all(std::vector<Tween>* played) {
 
 int Tweens::kill_all(bool complete) {
   int count = 0;
-  for (const Tween tween : collect([](const Record&) { return true; })) {
+  for (const Tween tween : collect([](const Hot&) { return true; })) {
     if (resolve(tween) < 0) continue;
     kill(tween, complete);
     ++count;
@@ -501,46 +512,72 @@ int Tweens::kill_all(bool complete) {
 
 // --- The pass ------------------------------------------------------------
 
-// Pending tweens join in creation order; replayed ones rejoin at their place.
-void Tweens::merge_pending() {
-  std::size_t kept = 0;
+// Tweens made or replayed since the last pass join it unless paused or put in
+// a sequence meanwhile; their hot lines already stand at their place.
+void Tweens::join_pending() {
   for (const std::int32_t slot : pending_) {
-    Record& r = rec(slot);
-    if (r.status == Status::Alive && r.playing && r.parent < 0) {
-      pending_[kept++] = slot;
+    Hot& h = hot(slot);
+    if (h.status == Status::Alive && h.playing && rec(slot).parent < 0) {
+      h.held = false;
     } else {
-      r.listed = false;
+      rec(slot).listed = false;
     }
-  }
-  pending_.resize(kept);
-  if (pending_.empty()) return;
-  const auto by_order = [this](std::int32_t a, std::int32_t b) { return rec(a).order < rec(b).order; };
-  std::sort(pending_.begin(), pending_.end(), by_order);
-  if (active_.empty() || by_order(active_.back(), pending_.front())) {
-    active_.insert(active_.end(), pending_.begin(), pending_.end());
-  } else {
-    merged_.clear();
-    std::merge(active_.begin(), active_.end(), pending_.begin(), pending_.end(), std::back_inserter(merged_),
-               by_order);
-    active_.swap(merged_);
   }
   pending_.clear();
 }
 
-void Tweens::compact() {
-  std::erase_if(active_, [this](std::int32_t slot) {
+// Paused tweens and new sequence children leave the pass; dead tweens free
+// their slots.
+void Tweens::end_pass() {
+  for (const std::int32_t slot : recheck_) {
+    Hot& h = hot(slot);
     Record& r = rec(slot);
-    const bool keep = r.status == Status::Alive && r.playing && r.parent < 0;
-    if (!keep) r.listed = false;
-    return !keep;
+    if (h.status == Status::Alive && r.listed && !h.held && (!h.playing || r.parent >= 0)) {
+      r.listed = false;
+      h.held = true;
+    }
+  }
+  recheck_.clear();
+  std::erase_if(pending_, [this](std::int32_t slot) {
+    const bool dead = hot(slot).status != Status::Alive;
+    if (dead) rec(slot).listed = false;
+    return dead;
   });
-  flush_frees();
+  for (const std::int32_t slot : dying_) {
+    Hot& h = hot(slot);
+    first_free_line_ = std::min(first_free_line_, at(hot_index_[at(slot)]));
+    free_slot(h);
+    h.status = Status::Free;  // the line stays, skipped, until the next compaction
+  }
+  free_lines_ += dying_.size();
+  dying_.clear();
+  // Compacting once a quarter of the lines are free keeps the cost per
+  // tween that dies constant, however many live tweens the lines move.
+  if (free_lines_ * 4 > hot_.size()) compact();
+}
+
+// Drops the lines of freed slots, keeping the order of the rest.
+void Tweens::compact() {
+  std::size_t kept = first_free_line_;
+  for (std::size_t i = first_free_line_; i < hot_.size(); ++i) {
+    const Hot& h = hot_[i];
+    if (h.status == Status::Free) continue;
+    if (kept != i) {
+      hot_[kept] = h;
+      hot_index_[at(h.slot)] = static_cast<std::int32_t>(kept);
+    }
+    ++kept;
+  }
+  hot_.truncate(kept);
+  free_lines_ = 0;
+  first_free_line_ = SIZE_MAX;
 }
 
 // --- Failures ------------------------------------------------------------
 
 void Tweens::report_failure(std::int32_t slot) {
   const Record& r = rec(slot);
+  const Hot& h = hot(slot);
   std::string what = "an unknown exception";
   try {
     throw;
@@ -548,8 +585,8 @@ void Tweens::report_failure(std::int32_t slot) {
     what = error.what();
   } catch (...) {
   }
-  const std::string_view kind = r.property ? r.property->name : kind_name(r.kind);
-  const std::string target = r.target && targets_alive(r) ? r.target->name() : std::string("no target");
+  const std::string_view kind = r.property ? r.property->name : kind_name(h.kind);
+  const std::string target = h.target && targets_alive(h) ? h.target->name() : std::string("no target");
   log_error(fmt::format("Tween callback failed ({} on '{}'): {}", kind, target, what));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -50,8 +51,10 @@ class Tweens {
   Tween create(detail::Kind kind, float duration);
   Tween create_targeted(detail::Kind kind, const Property& property, const Ref<Component>& target,
                         TweenValue given, float duration);
+  detail::Hot* hot_of(Tween tween);
   detail::Record* record_of(Tween tween);
   detail::Extras* extras_of(Tween tween);
+  detail::FloatWrite* float_write_of(Tween tween);
   PathShape* path_of(Tween tween);
   void set_id(Tween tween, TweenId id);
   void set_callback(Tween tween, detail::On which, Callback callback);
@@ -93,6 +96,7 @@ class Tweens {
   void update();
 
  private:
+  using Hot = detail::Hot;
   using Record = detail::Record;
   enum class Group { Kill, KillComplete, Complete, Pause, Play };
   struct Links {
@@ -100,64 +104,73 @@ class Tweens {
     std::int32_t Record::*next;
   };
 
-  Record& rec(std::int32_t slot) { return records_[static_cast<std::size_t>(slot)]; }
-  detail::Extras& extras(std::int32_t slot) { return extras_[static_cast<std::size_t>(slot)]; }
+  static std::size_t at(std::int32_t slot) { return static_cast<std::size_t>(slot); }
+  Record& rec(std::int32_t slot) { return records_[at(slot)]; }
+  detail::Extras& extras(std::int32_t slot) { return extras_[at(slot)]; }
+  // The hot line of a slot in use.
+  Hot& hot(std::int32_t slot) { return hot_[at(hot_index_[at(slot)])]; }
   std::int32_t resolve(Tween tween);
-  bool alive(std::int32_t slot, std::uint32_t generation) {
-    const Record& r = rec(slot);
-    return r.generation == generation && r.status == detail::Status::Alive;
+  static bool alive(const Hot& hot, std::uint32_t generation) {
+    return hot.generation == generation && hot.status == detail::Status::Alive;
   }
-  static bool targets_alive(const Record& record) {
-    return (!record.target_life || record.target_life->alive) && (!record.link_life || record.link_life->alive);
+  static bool plays_in_pass(const Hot& hot) {
+    return hot.status == detail::Status::Alive && hot.playing && !hot.held;
   }
-  Tween handle_of(std::int32_t slot);
+  bool targets_alive(const Hot& hot) {
+    return (!hot.target_life || hot.target_life->alive) && (!hot.linked || rec(hot.slot).link_life->alive);
+  }
+  Tween handle_of(std::int32_t slot) { return {static_cast<std::uint32_t>(slot), hot(slot).generation}; }
 
   // Storage and indices.
   std::int32_t acquire();
-  void free_slot(std::int32_t slot);
+  std::int32_t acquire_new();
+  void free_slot(const Hot& hot);
   void die(std::int32_t slot);
   void die_silently(std::int32_t slot);
   void link(std::int32_t slot, KeyIndex::Key key, Links links);
   void unlink(std::int32_t slot, KeyIndex::Key key, Links links);
   static KeyIndex::Key target_key(const LifeToken* token);
   static KeyIndex::Key id_key(TweenId id);
-  void merge_pending();
+  void join_pending();
+  void end_pass();
   void compact();
-  void flush_frees();
   int apply_group(std::int32_t head, Links links, Group group);
   int apply(std::int32_t slot, Group group);
   template <class Select>
   std::vector<Tween> collect(Select select);
 
   // Playing.
-  void advance(std::int32_t slot, Record& record, double dt);
-  bool start(std::int32_t slot, bool events);
-  void capture(std::int32_t slot);
-  float captured_distance(std::int32_t slot);
-  void seek(std::int32_t slot, double target, bool events);
+  [[gnu::always_inline]] inline void prefetch(const Hot& hot);
+  void advance(Hot& hot, double dt);
+  bool start(Hot& hot, bool events);
+  void capture(Hot& hot);
+  float captured_distance(const Hot& hot);
+  void seek(Hot& hot, double target, bool events);
   enum class LoopEnds { Inside, Resting, Over };  // where a seek stands after the loop ends it passed
-  LoopEnds pass_loop_ends(std::int32_t slot, double target, bool events);
-  void play_loop(std::int32_t slot, Record& record, int loop, double loop_start, double local, bool events);
-  void seek_instant(std::int32_t slot, bool events);
-  void finish(std::int32_t slot, bool events);
-  void write(std::int32_t slot, Record& record, int loop, double local, bool events);
-  void write_value(Record& record, const TweenValue& value);
-  void write_path(std::int32_t slot, float fraction, bool events);
-  void write_at(std::int32_t slot, double position);
-  void play_children(std::int32_t slot, int loop, double from, double to, bool events);
-  bool enter_child(std::int32_t slot, bool events);
-  void complete_now(std::int32_t slot);
-  static bool backward(const Record& record, int loop);
+  LoopEnds pass_loop_ends(Hot& hot, double target, bool events);
+  void play_loop(Hot& hot, int loop, double loop_start, double local, bool events);
+  void seek_instant(Hot& hot, bool events);
+  void finish(Hot& hot, bool events);
+  void write(Hot& hot, int loop, double local, bool events);
+  void write_float(const Hot& hot, float eased);
+  void write_value(const Hot& hot, const TweenValue& value);
+  void write_path(Hot& hot, float fraction, bool events);
+  void write_at(Hot& hot, double position);
+  void play_children(Hot& sequence, int loop, double from, double to, bool events);
+  bool enter_child(Hot& hot, bool events);
+  void complete_now(Hot& hot);
+  static bool backward(const Hot& hot, int loop);
 
   // Callbacks run copied and guarded; false when the tween died meanwhile.
   // The check for a set callback is inline: most tweens have none.
-  bool fire(std::int32_t slot, detail::On which) {
-    return (rec(slot).callbacks & bit(which)) == 0 || run_callback(slot, which);
+  bool fire(const Hot& hot, detail::On which) {
+    return (hot.callbacks & bit(which)) == 0 || run_callback(hot.slot, which);
   }
-  bool fire_waypoint(std::int32_t slot, int index) {
-    return (rec(slot).callbacks & bit(detail::On::Waypoint)) == 0 || run_waypoint_callback(slot, index);
+  bool fire_waypoint(const Hot& hot, int index) {
+    return (hot.callbacks & bit(detail::On::Waypoint)) == 0 || run_waypoint_callback(hot.slot, index);
   }
   static std::uint8_t bit(detail::On which) { return static_cast<std::uint8_t>(1u << static_cast<unsigned>(which)); }
+  void set_callback_bit(std::int32_t slot, detail::On which, bool on);
   bool run_callback(std::int32_t slot, detail::On which);
   bool run_waypoint_callback(std::int32_t slot, int index);
   template <class Call>
@@ -170,16 +183,24 @@ class Tweens {
   Ease default_ease_ = Ease::OutQuad;
   Random random_;
 
+  // Every tween in use in creation order, which is the pass order, and the
+  // skipped lines of slots freed since the last compaction; a slot's line is
+  // at hot_index_[slot] (-1 while the slot is free). Lines move only when a
+  // pass ends, never while a pass or callback runs.
+  StablePool<Hot> hot_;
+  std::vector<std::int32_t> hot_index_;
   StablePool<Record> records_;
+  StablePool<detail::FloatWrite> float_writes_;
   StablePool<detail::Extras> extras_;
   BufferPool<PathShape> paths_;
   BufferPool<std::vector<detail::Child>> children_;
   BufferPool<std::vector<std::int32_t>> scratch_;
   std::vector<std::int32_t> free_;
-  std::vector<std::int32_t> to_free_;
-  std::vector<std::int32_t> active_;   // the pass, in creation order
   std::vector<std::int32_t> pending_;  // joins the pass at its next start
-  std::vector<std::int32_t> merged_;
+  std::vector<std::int32_t> recheck_;  // paused or put in a sequence: leaves the pass at its end
+  std::vector<std::int32_t> dying_;    // died since the last pass: freed when it ends
+  std::size_t free_lines_ = 0;         // lines of freed slots awaiting compaction
+  std::size_t first_free_line_ = SIZE_MAX;
   KeyIndex by_target_;
   KeyIndex by_id_;
   struct NameHash {

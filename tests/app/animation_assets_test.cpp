@@ -20,6 +20,7 @@ struct AnimationAssetsTest : ::testing::Test {
   Engine engine{[] {
     EngineConfig config;
     config.asset_root = GAME_ASSET_ROOT;
+    config.load_build_list = true;  // the project's sorting layers
     return config;
   }()};
 };

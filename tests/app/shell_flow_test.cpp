@@ -1,75 +1,30 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 
-#include "engine/core/engine.hpp"
 #include "engine/core/scene_object.hpp"
-#include "engine/core/transform.hpp"
-#include "engine/input/input_injector.hpp"
-#include "engine/log/log_capture.hpp"
-#include "engine/render/camera.hpp"
-#include "engine/render/null_backend.hpp"
-#include "engine/render/render_system.hpp"
-#include "engine/scenes/scene_manager.hpp"
-#include "engine/ui/ui_system.hpp"
+#include "game/shell/audio/stream_group.hpp"
 #include "game/shell/map/map_controller.hpp"
-#include "registration.hpp"
 #include "service/content/audio/audio_controller_base.hpp"
 #include "service/content/audio/audio_stream.hpp"
 #include "service/core/scenes/scene_loader_base.hpp"
-#include "support/temp_folder.hpp"
+#include "support/child/scripted_child.hpp"
 
 namespace {
 
-constexpr double kDt = 1.0 / 60.0;
-constexpr int kMusicGroup = 2;
+constexpr int kMusicGroup = static_cast<int>(KWO::StreamGroup::MUSIC);
 
-// The shipped game booted headless as the executables boot it: the render
-// step over the null backend (so the UI lays out and hit-tests) and the
-// service layer's start-up hooks.
-class ShellFlowTest : public ::testing::Test {
- protected:
-  ShellFlowTest() : engine_(Config(data_.path())), render_(engine_, std::make_shared<engine::render::NullBackend>()) {
-    engine_.module_state<engine::ui::UiSystem>().attach(render_);
-    app::attach_services(engine_);
-  }
-  static engine::EngineConfig Config(const std::string& data) {
-    engine::EngineConfig config;
-    config.asset_root = GAME_ASSET_ROOT;
-    config.load_build_list = true;
-    config.persistent_data_path = data;
-    return config;
-  }
+std::shared_ptr<KWO::Audio::AudioStream> Music() {
+  return KWO::Audio::AudioControllerBase::GetGroup(kMusicGroup).FindPlaying("Loop 14 song", false);
+}
 
-  std::string Active() { return engine_.scenes().active().name(); }
-  // Steps until `scene` is active and no transition runs.
-  bool ArriveAt(const std::string& scene) {
-    return engine_.step_until([&] { return Active() == scene && !KWO::SceneLoaderBase::IsLoadingLevel(); }, 600);
-  }
-  void Step(int frames = 1) { engine_.step_frames(frames, kDt); }
-  std::shared_ptr<KWO::Audio::AudioStream> Music() {
-    return KWO::Audio::AudioControllerBase::GetGroup(kMusicGroup).FindPlaying("Loop 14 song", false);
-  }
-  engine::Vector2 ScreenOf(const std::string& path) {
-    const engine::SceneObject* object = engine_.find(path);
-    EXPECT_NE(object, nullptr) << path;
-    const engine::Vector3 world = object->transform().position();
-    return {world.x, world.y};
-  }
-
-  test_support::TempFolder data_;
-  engine::LogCapture log_;
-  engine::Engine engine_;
-  engine::render::RenderSystem render_;
-  engine::InputInjector input_{engine_};
-};
-
-TEST_F(ShellFlowTest, MenuToMapToADishAndBackKeepsTheMusicPlaying) {
-  engine_.step();
-  ASSERT_TRUE(ArriveAt("MainMenu"));
-  Step();
+// The shell's road as a child plays it: menu, Play, the map, a dish and back.
+// The run is kept for game_headless to replay (see tests/CMakeLists.txt).
+TEST(ShellFlow, MenuToMapToADishAndBackKeepsTheMusicPlaying) {
+  test_support::ScriptedChild child;
+  ASSERT_TRUE(child.wait_for_scene("MainMenu"));
+  child.step();
   const auto music = Music();
   ASSERT_NE(music, nullptr);
   EXPECT_FLOAT_EQ(music->source()->volume(),
@@ -77,36 +32,31 @@ TEST_F(ShellFlowTest, MenuToMapToADishAndBackKeepsTheMusicPlaying) {
   EXPECT_TRUE(music->source()->loop());
 
   // The fade still covers the menu (and takes taps) while it clears after the load.
-  ASSERT_TRUE(engine_.step_until([&] { return engine_.find("FadeScreen(Clone)") == nullptr; }, 120));
-  const engine::Vector2 play = ScreenOf("MenuCanvas/Play");  // an overlay canvas lives in screen pixels
-  input_.tap(play);
-  Step();
+  ASSERT_TRUE(child.wait_fade_gone(120));
+  ASSERT_TRUE(child.tap("MenuCanvas/Play"));
+  child.step();
   ASSERT_TRUE(KWO::SceneLoaderBase::IsLoadingLevel());
-  ASSERT_TRUE(ArriveAt("Map"));
+  ASSERT_TRUE(child.wait_for_scene("Map"));
   EXPECT_EQ(Music(), music);
 
-  auto* map = engine_.find("MapController")->get_component<KWO::MapController>();
+  auto* map = child.find("MapController")->get_component<KWO::MapController>();
   bool started = false;
   map->OnStart.add_listener([&] { started = true; });
-  ASSERT_TRUE(engine_.step_until([&] { return started; }, 600));
-  const engine::SceneObject* blin = engine_.find("Dishes/Blin");
-  ASSERT_NE(blin, nullptr);
-  const engine::Vector3 at = engine::Camera::main_camera()->world_to_screen(blin->transform().position());
-  input_.press({at.x, at.y});
-  Step();
-  input_.release({at.x, at.y});
-  ASSERT_TRUE(ArriveAt("Blin"));
+  ASSERT_TRUE(child.wait_until("the map to start", [&] { return started; }));
+  ASSERT_TRUE(child.tap("Dishes/Blin"));
+  ASSERT_TRUE(child.wait_for_scene("Blin"));
   EXPECT_EQ(Music(), music);
 
-  input_.key_down(engine::KeyCode::Escape);
-  Step();
-  input_.key_up(engine::KeyCode::Escape);
-  ASSERT_TRUE(ArriveAt("Map"));
+  child.key(engine::KeyCode::Escape);
+  ASSERT_TRUE(child.wait_for_scene("Map"));
   EXPECT_EQ(Music(), music);
   EXPECT_TRUE(music->IsPlaying());
-  for (const auto& record : log_.records()) {
+  for (const auto& record : child.log().records()) {
     EXPECT_LT(record.level, engine::LogLevel::Error) << record.message;
   }
+  EXPECT_EQ(child.scene_log(), "scene: InitScene\nscene: MainMenu\nscene: Map\nscene: Blin\nscene: Map\n");
+  ASSERT_TRUE(child.wait_fade_gone());  // so the replay's last screen shows the map
+  child.keep_run("ShellRoad");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/log/log_capture.hpp"
 #include "engine/resources/asset_kinds.hpp"
 #include "engine/resources/resources.hpp"
+#include "engine/scenes/build_settings.hpp"
 #include "engine/scenes/scene_manager.hpp"
 #include "service/core/localization/localization_manager.hpp"
 #include "service/core/localization/localization_resources.hpp"
@@ -27,6 +28,7 @@ EngineConfig ShippedConfig(const test_support::TempFolder& data) {
   EngineConfig config;
   config.asset_root = GAME_ASSET_ROOT;
   config.load_build_list = true;
+  config.layer_names = read_build_layers(config.asset_root);
   config.persistent_data_path = data.path();
   return config;
 }

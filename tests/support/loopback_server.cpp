@@ -64,6 +64,9 @@ void LoopbackServer::State::add_routes() {
     response.status = static_cast<int>(number_in(request));
     response.set_content("status " + request.matches[1].str(), "text/plain");
   });
+  server->Get("/redirect", [](const httplib::Request& request, httplib::Response& response) {
+    response.set_redirect(request.get_param_value("to"), 302);
+  });
   server->Get("/echo-header/(.+)", [](const httplib::Request& request, httplib::Response& response) {
     response.set_content(request.get_header_value(request.matches[1].str().c_str()), "text/plain");
   });

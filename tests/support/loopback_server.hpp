@@ -15,6 +15,7 @@ namespace test_support {
 //   /files/<name>           a body added with serve_file, else 404
 //   /status/<code>          that status, body "status <code>"
 //   /echo-header/<name>     200, body = the request's header field
+//   /redirect?to=<url>      302 to the url given as the query value
 //   /stall/<n>              Content-Length 1 MiB, n bytes, then nothing until stop
 //   /truncate/<n>           Content-Length 2n, n bytes, then the connection closes
 //   /drip/<n>               Content-Length n, 64 bytes every 5 ms

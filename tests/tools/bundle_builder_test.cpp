@@ -25,7 +25,8 @@ constexpr std::string_view kPlan = R"({
     {"name": "english.locale", "assets": [
       {"file": "sounds/qz-1.wav"},
       {"file": "flags/de.png", "name": "flag_de", "ppu": 64, "pivot": [0.5, 0]},
-      {"file": "about.txt"}]},
+      {"file": "about.txt"},
+      {"file": "glass.mat.json"}]},
     {"name": "german.locale", "assets": [
       {"file": "sounds/qz-1.wav"},
       {"file": "notes.json", "type": "text"}]}
@@ -40,6 +41,7 @@ class BundleBuilderTest : public ::testing::Test {
     fs::write_bytes(source / "flags/de.png", test_support::png_bytes(8, 4));
     fs::write_text(source / "about.txt", "About the kitchen");
     fs::write_text(source / "notes.json", "{\"salt\": 1}");
+    fs::write_text(source / "glass.mat.json", "{\"shader\": \"glass\"}");
   }
 
   std::vector<BuiltFile> build_plan(std::string_view json) {
@@ -74,6 +76,7 @@ TEST_F(BundleBuilderTest, BuildsBundlesAndAManifestThatVerifyAndLoadInTheEngine)
             std::string::npos)
       << *listing;
   EXPECT_NE(listing->find("text utf8 17 about\n"), std::string::npos) << *listing;
+  EXPECT_NE(listing->find("authored mat.json 19 glass\n"), std::string::npos) << "a material file" << *listing;
 
   engine::Engine engine;
   const auto manifest_bundle = engine::Bundle::load_from_file(engine, out / "Linux/StandaloneLinux");

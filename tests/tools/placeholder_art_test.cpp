@@ -43,6 +43,22 @@ std::array<int, 4> ink_box(const engine::CpuImage& image) {
   return box;
 }
 
+// Paints a description into the generated root `root`.
+void paint_into(const std::string& root, std::string_view json, const LabelPainter& labels) {
+  std::string error;
+  const auto description = parse_description(json, &error);
+  ASSERT_TRUE(description) << error;
+  ASSERT_TRUE(write_description(*description, root, labels));
+}
+
+// The shipped assets with a generated root of our own.
+engine::EngineConfig with_generated_root(const std::string& generated) {
+  engine::EngineConfig config;
+  config.asset_root = GAME_ASSET_ROOT;
+  config.generated_asset_root = generated;
+  return config;
+}
+
 TEST(PlaceholderArtDescription, ReadsSpritesShapesAndTones) {
   std::string error;
   const auto description = parse_description(R"({"format": 1,
@@ -62,9 +78,9 @@ TEST(PlaceholderArtDescription, ReadsSpritesShapesAndTones) {
   const auto& rect = std::get<RoundedRect>(sprite.shapes[0].form);
   EXPECT_EQ(rect.width, 220.0f);
   EXPECT_EQ(rect.radius, 30.0f);
-  EXPECT_NEAR(sprite.shapes[0].color.g, 128.0f / 255.0f, 1e-6);
+  EXPECT_NEAR(sprite.shapes[0].ink.color.g, 128.0f / 255.0f, 1e-6);
   EXPECT_EQ(std::get<Circle>(sprite.shapes[1].form).radius, 40.0f);
-  EXPECT_NEAR(sprite.shapes[1].color.a, 128.0f / 255.0f, 1e-6);
+  EXPECT_NEAR(sprite.shapes[1].ink.color.a, 128.0f / 255.0f, 1e-6);
   const auto& label = std::get<Label>(sprite.shapes[2].form);
   EXPECT_EQ(label.text, "Торт");
   EXPECT_EQ(label.font_size, 32);
@@ -74,6 +90,31 @@ TEST(PlaceholderArtDescription, ReadsSpritesShapesAndTones) {
   EXPECT_TRUE(description->tones[0].loop);
   EXPECT_FALSE(parse_description(R"({"format": 1, "tones": [
     {"path": "a", "seconds": 1, "frequencies": [440], "volume": 1}]})", nullptr)->tones[0].loop);
+}
+
+TEST(PlaceholderArtDescription, ReadsEllipsesInksAndImportSettings) {
+  std::string error;
+  const auto description = parse_description(R"({"format": 1,
+    "sprites": [{"path": "Sprites/Draw/brush", "size": [64, 32], "pivot": [0, 0], "pixels_per_unit": 64,
+                 "shapes": [{"ellipse": [32, 16], "radii": [30, 12], "color": "red", "hard": true},
+                            {"circle": [32, 16], "radius": 4, "cut": true},
+                            {"label": "x", "at": [32, 16], "font_size": 9, "cut": true, "hard": true}]},
+                {"path": "Sprites/plain", "size": [4, 4]}]})",
+                                             &error);
+  ASSERT_TRUE(description) << error;
+  const SpriteDescription& brush = description->sprites[0];
+  EXPECT_EQ(brush.pivot, (engine::Vector2{0, 0}));
+  EXPECT_EQ(brush.pixels_per_unit, 64.0f);
+  const auto& ellipse = std::get<Ellipse>(brush.shapes[0].form);
+  EXPECT_EQ(ellipse.radius_x, 30.0f);
+  EXPECT_EQ(ellipse.radius_y, 12.0f);
+  EXPECT_TRUE(brush.shapes[0].ink.hard);
+  EXPECT_FALSE(brush.shapes[0].ink.cut);
+  EXPECT_TRUE(brush.shapes[1].ink.cut);
+  EXPECT_FALSE(brush.shapes[1].ink.hard);
+  EXPECT_TRUE(brush.shapes[2].ink.cut && brush.shapes[2].ink.hard);
+  EXPECT_FALSE(description->sprites[1].pivot);
+  EXPECT_FALSE(description->sprites[1].pixels_per_unit);
 }
 
 TEST(PlaceholderArtDescription, RefusesBadInputNamingTheEntryAndTheReason) {
@@ -117,6 +158,19 @@ TEST(PlaceholderArtDescription, RefusesBadInputNamingTheEntryAndTheReason) {
        "sprites[0].shapes[0].font_size: expected a whole number"},
       {sprite(R"({"path": "a", "size": [1, 1], "shapes": [{"label": "x", "at": [0, 0], "font_size": 9, "colour": "red"}]})"),
        "sprites[0].shapes[0]: unknown member 'colour'"},
+      {sprite(R"({"path": "a", "size": [1, 1], "shapes": [{"ellipse": [0, 0], "radii": [3, 0], "color": "red"}]})"),
+       "sprites[0].shapes[0].radii: expected two radii above 0"},
+      {sprite(R"({"path": "a", "size": [1, 1], "shapes": [{"ellipse": [0, 0], "radius": 3, "color": "red"}]})"),
+       "sprites[0].shapes[0]: unknown member 'radius'"},
+      {sprite(R"({"path": "a", "size": [1, 1], "shapes": [{"ellipse": [0, 0], "circle": [0, 0], "radii": [1, 1]}]})"),
+       "sprites[0].shapes[0]: expected exactly one of"},
+      {sprite(R"({"path": "a", "size": [1, 1], "shapes": [{"circle": [0, 0], "radius": 1, "cut": true, "color": "red"}]})"),
+       "sprites[0].shapes[0].color: a cut-out takes no colour"},
+      {sprite(R"({"path": "a", "size": [1, 1], "shapes": [{"circle": [0, 0], "radius": 1, "hard": 1, "color": "red"}]})"),
+       "sprites[0].shapes[0].hard: expected true or false"},
+      {sprite(R"({"path": "a", "size": [1, 1], "pivot": [0.5]})"), "sprites[0].pivot: expected an array of 2 numbers"},
+      {sprite(R"({"path": "a", "size": [1, 1], "pixels_per_unit": 0})"), "sprites[0].pixels_per_unit: expected a number above 0"},
+      {sprite(R"({"path": "a", "size": [1, 1], "pixels_per_unit": "100"})"), "sprites[0].pixels_per_unit: expected a number"},
       {tone(R"({"path": "a", "seconds": 0, "frequencies": [440], "volume": 1})"), "tones[0].seconds: expected a length above 0"},
       {tone(R"({"path": "a", "seconds": 1, "frequencies": [], "volume": 1})"), "tones[0].frequencies: expected a non-empty array"},
       {tone(R"({"path": "a", "seconds": 1, "frequencies": [5], "volume": 1})"), "tones[0].frequencies[0]: expected a number from 20"},
@@ -132,7 +186,7 @@ TEST(PlaceholderArtDescription, RefusesBadInputNamingTheEntryAndTheReason) {
 
 TEST(PlaceholderArtCanvas, ShapesHaveSolidInsidesSmoothEdgesAndTransparentOutsides) {
   Canvas canvas(100, 60);
-  canvas.fill(RoundedRect{0, 0, 100, 60, 20}, engine::Color{1, 0, 0, 1});
+  canvas.fill(RoundedRect{0, 0, 100, 60, 20}, Ink{engine::Color{1, 0, 0, 1}});
   const engine::CpuImage& rect = canvas.image();
   EXPECT_EQ(alpha_at(rect, 0, 0), 0) << "a rounded corner is cut away";
   EXPECT_EQ(alpha_at(rect, 99, 59), 0);
@@ -145,18 +199,62 @@ TEST(PlaceholderArtCanvas, ShapesHaveSolidInsidesSmoothEdgesAndTransparentOutsid
   EXPECT_LT(arc, 255);
 
   Canvas round(41, 41);
-  round.fill(Circle{20.5f, 20.5f, 20.5f}, engine::Color{0, 0, 1, 1});
+  round.fill(Circle{20.5f, 20.5f, 20.5f}, Ink{engine::Color{0, 0, 1, 1}});
   EXPECT_EQ(round.image().pixel(20, 20), (engine::Color32{0, 0, 255, 255}));
   EXPECT_EQ(alpha_at(round.image(), 0, 0), 0);
   EXPECT_EQ(alpha_at(round.image(), 40, 40), 0);
   EXPECT_EQ(alpha_at(round.image(), 20, 0), 255);
 
   // Half-transparent white over opaque blue: opaque, halfway to white.
-  round.fill(Circle{20.5f, 20.5f, 5}, engine::Color{1, 1, 1, 0.5f});
+  round.fill(Circle{20.5f, 20.5f, 5}, Ink{engine::Color{1, 1, 1, 0.5f}});
   const engine::Color32 mixed = round.image().pixel(20, 20);
   EXPECT_EQ(mixed.a, 255);
   EXPECT_NEAR(mixed.r, 128, 1);
   EXPECT_EQ(mixed.b, 255);
+}
+
+TEST(PlaceholderArtCanvas, EllipsesSpanTheirRadiiAndHardInkAndCutOutsChangeWholePixels) {
+  // A wide ellipse: smooth edges, out to its two radii.
+  Canvas wide(80, 40);
+  wide.fill(Ellipse{40, 20, 40, 20}, Ink{engine::Color{0, 1, 0, 1}});
+  EXPECT_EQ(wide.image().pixel(40, 20), (engine::Color32{0, 255, 0, 255}));
+  EXPECT_EQ(alpha_at(wide.image(), 1, 20), 255) << "the far ends of the long axis";
+  EXPECT_EQ(alpha_at(wide.image(), 40, 1), 255);
+  EXPECT_EQ(alpha_at(wide.image(), 0, 0), 0);
+  EXPECT_EQ(alpha_at(wide.image(), 10, 5), 0) << "outside the outline, inside its box";
+  const int edge = alpha_at(wide.image(), 11, 5);
+  EXPECT_GT(edge, 0);
+  EXPECT_LT(edge, 255);
+  EXPECT_EQ(ink_box(wide.image()), (std::array<int, 4>{0, 0, 80, 40}));
+
+  // Hard ink: every pixel fully painted or untouched, by whether its centre is inside.
+  Canvas hard(80, 40);
+  hard.fill(Ellipse{40, 20, 40, 20}, Ink{engine::Color{0, 1, 0, 1}, true});
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < 80; ++x) {
+      const int smooth = alpha_at(wide.image(), x, y);
+      const int alpha = alpha_at(hard.image(), x, y);
+      ASSERT_TRUE(alpha == 0 || alpha == 255) << x << "," << y << ": " << alpha;
+      if (smooth == 0 || smooth == 255) {
+        EXPECT_EQ(alpha != 0, smooth == 255) << x << "," << y;
+      }
+    }
+  }
+
+  // Cut-outs take alpha away whatever is below and leave the rest: a hole, a
+  // smooth rim and a hard-edged notch.
+  Canvas cut(40, 40);
+  cut.fill(RoundedRect{0, 0, 40, 40, 0}, Ink{engine::Color{1, 0, 0, 1}});
+  cut.fill(Circle{20, 20, 8}, Ink{{}, false, true});
+  cut.fill(RoundedRect{0.3f, 0.3f, 6, 6, 0}, Ink{{}, true, true});
+  EXPECT_EQ(alpha_at(cut.image(), 20, 20), 0);
+  EXPECT_EQ(cut.image().pixel(20, 20).r, 255) << "only the alpha goes";
+  const int rim = alpha_at(cut.image(), 14, 14);
+  EXPECT_GT(rim, 0);
+  EXPECT_LT(rim, 255);
+  EXPECT_EQ(alpha_at(cut.image(), 35, 35), 255);
+  EXPECT_EQ(alpha_at(cut.image(), 0, 3), 0) << "a centre just inside the hard edge";
+  EXPECT_EQ(alpha_at(cut.image(), 6, 3), 255) << "a centre just outside it";
 }
 
 TEST(PlaceholderArtLabel, LabelsHaveInkCentredOnTheirPointAndShrinkToFit) {
@@ -167,7 +265,7 @@ TEST(PlaceholderArtLabel, LabelsHaveInkCentredOnTheirPointAndShrinkToFit) {
   };
   for (const Case c : {Case{"Little Kitchen", 0}, Case{"блинчики", 0}, Case{"CookingScene", 150}}) {
     SCOPED_TRACE(c.text);
-    const SpriteDescription sprite{"a", 400, 100, {Shape{Label{c.text, 200, 50, 40, c.max_width}, engine::Color::white()}}};
+    const SpriteDescription sprite{"a", 400, 100, {Shape{Label{c.text, 200, 50, 40, c.max_width}, Ink{engine::Color::white()}}}};
     const auto image = render_sprite(sprite, labels);
     ASSERT_TRUE(image);
     const auto box = ink_box(*image);
@@ -181,7 +279,7 @@ TEST(PlaceholderArtLabel, LabelsHaveInkCentredOnTheirPointAndShrinkToFit) {
   }
   // Cyrillic letters are the font's own glyphs, not its missing-glyph box.
   const auto drawn = [&](const char* text) {
-    return render_sprite({"a", 200, 60, {Shape{Label{text, 100, 30, 40, 0}, engine::Color::white()}}}, labels);
+    return render_sprite({"a", 200, 60, {Shape{Label{text, 100, 30, 40, 0}, Ink{engine::Color::white()}}}}, labels);
   };
   EXPECT_NE(drawn("яйцо"), drawn("\u0378\u0378\u0378\u0378"));
 }
@@ -223,14 +321,9 @@ TEST(PlaceholderArtResources, GeneratedSpritesAndSoundsLoadThroughTheGeneratedRo
   for (const auto& entry : std::filesystem::recursive_directory_iterator(descriptions)) {
     if (!entry.is_regular_file()) continue;
     SCOPED_TRACE(entry.path().string());
-    std::string error;
-    const auto description = parse_description(*engine::fs::read_text(entry.path().string()), &error);
-    ASSERT_TRUE(description) << error;
-    ASSERT_TRUE(write_description(*description, generated.path(), labels));
+    paint_into(generated.path(), *engine::fs::read_text(entry.path().string()), labels);
   }
-  engine::EngineConfig config;
-  config.asset_root = GAME_ASSET_ROOT;
-  config.generated_asset_root = generated.path();
+  engine::EngineConfig config = with_generated_root(generated.path());
   engine::Engine engine(config);
   const auto sprite = engine.resources().load<engine::SpriteAsset>("Sprites/Shell/Book/торт");
   ASSERT_TRUE(sprite);
@@ -245,6 +338,27 @@ TEST(PlaceholderArtResources, GeneratedSpritesAndSoundsLoadThroughTheGeneratedRo
   config.generated_asset_root.clear();
   engine::Engine without(config);
   EXPECT_FALSE(without.resources().load<engine::SpriteAsset>("Sprites/Shell/Book/торт"));
+}
+
+// A sprite's pivot and pixels per unit travel in its import sidecar; a sprite
+// that names neither gets none, even where an earlier run wrote one.
+TEST(PlaceholderArtResources, PivotAndPixelsPerUnitReachTheEngineThroughTheSidecar) {
+  test_support::TempFolder generated;
+  const LabelPainter labels(shipped_font());
+  const std::string sidecar = generated / "Resources/Sprites/brush.png.import.json";
+  paint_into(generated.path(), R"({"format": 1, "sprites": [
+      {"path": "Sprites/brush", "size": [40, 20], "pivot": [0, 0], "pixels_per_unit": 20}]})",
+             labels);
+  ASSERT_TRUE(engine::fs::file_exists(sidecar));
+  {
+    engine::Engine engine(with_generated_root(generated.path()));
+    const auto brush = engine.resources().load<engine::SpriteAsset>("Sprites/brush");
+    ASSERT_TRUE(brush);
+    EXPECT_EQ(brush->data().pivot, (engine::Vector2{0, 0}));
+    EXPECT_EQ(brush->data().pixels_per_unit, 20.0f);
+  }
+  paint_into(generated.path(), R"({"format": 1, "sprites": [{"path": "Sprites/brush", "size": [40, 20]}]})", labels);
+  EXPECT_FALSE(engine::fs::file_exists(sidecar));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "bundle_builder/bundle_builder.hpp"
 
+#include <algorithm>
+#include <array>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -8,6 +11,7 @@
 #include "engine/bundle/bundle_writer.hpp"
 #include "engine/core/errors.hpp"
 #include "engine/io/file_system.hpp"
+#include "engine/render/material_file.hpp"
 #include "engine/resources/asset_kinds.hpp"
 
 namespace bundle_builder {
@@ -21,6 +25,22 @@ bool fail(std::string* error, std::string reason) {
   return false;
 }
 
+// The authored kinds the engine's loaders read from bundles.
+constexpr std::array<std::string_view, 3> kAuthoredSuffixes{".asset.json", ".prefab.json",
+                                                            engine::kMaterialFileSuffix};
+
+bool is_authored(std::string_view kind) {
+  return std::find(kAuthoredSuffixes.begin(), kAuthoredSuffixes.end(), kind) != kAuthoredSuffixes.end();
+}
+
+// The file's kind suffix: an authored one, else the resources' kind.
+std::string_view kind_suffix(std::string_view file) {
+  for (const std::string_view suffix : kAuthoredSuffixes) {
+    if (file.size() > suffix.size() && file.ends_with(suffix)) return suffix;
+  }
+  return file.substr(engine::strip_kind_suffix(file).size());
+}
+
 std::string string_or(const Json& object, const char* key, std::string fallback) {
   const auto found = object.find(key);
   return found != object.end() && found->is_string() ? found->get<std::string>() : std::move(fallback);
@@ -32,7 +52,8 @@ bool read_asset(const Json& item, AssetPlan& asset, std::string* error) {
     return fail(error, "an asset has no \"file\"");
   }
   asset.file = item["file"].get<std::string>();
-  asset.name = string_or(item, "name", std::string(engine::strip_kind_suffix(engine::fs::file_name(asset.file))));
+  const std::string file = engine::fs::file_name(asset.file);
+  asset.name = string_or(item, "name", file.substr(0, file.size() - kind_suffix(file).size()));
   if (item.contains("type")) {
     asset.type = item["type"].is_string() ? engine::parse_bundle_asset_type(item["type"].get<std::string>())
                                           : std::nullopt;
@@ -55,7 +76,7 @@ bool read_asset(const Json& item, AssetPlan& asset, std::string* error) {
 BundleAssetType type_of(std::string_view suffix, std::string_view kind) {
   if (suffix == ".wav" || suffix == ".ogg") return BundleAssetType::Clip;
   if (suffix == ".png") return BundleAssetType::Sprite;
-  if (kind == ".asset.json" || kind == ".prefab.json") return BundleAssetType::Authored;
+  if (is_authored(kind)) return BundleAssetType::Authored;
   return BundleAssetType::Text;
 }
 
@@ -74,7 +95,7 @@ std::string codec_of(BundleAssetType type, std::string_view suffix, std::string_
 engine::BundleEntry entry_for(const AssetPlan& asset) {
   const std::string file = engine::fs::file_name(asset.file);
   const std::string suffix = engine::fs::extension(file);
-  const std::string_view kind = std::string_view(file).substr(engine::strip_kind_suffix(file).size());
+  const std::string_view kind = kind_suffix(file);
   const BundleAssetType type = asset.type.value_or(type_of(suffix, kind));
   return {.name = asset.name, .type = type, .codec = codec_of(type, suffix, kind),
           .pixels_per_unit = asset.pixels_per_unit, .pivot = asset.pivot};

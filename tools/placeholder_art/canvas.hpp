@@ -9,7 +9,7 @@
 namespace placeholder_art {
 
 // An image being painted in top-left, y-down pixel coordinates (the
-// description's), blending colour over what is there.
+// description's): ink blends its colour over what is there, or cuts it away.
 class Canvas {
  public:
   Canvas(int width, int height);
@@ -19,16 +19,20 @@ class Canvas {
   // Row 0 at the bottom, as the engine's images are.
   const engine::CpuImage& image() const { return image_; }
 
-  // Blends `color` at `coverage` (0..1, times its alpha) over pixel (x, y); outside does nothing.
-  void blend(int x, int y, engine::Color color, float coverage);
+  // Applies `ink` to pixel (x, y) at `coverage` (0..1; hard ink rounds it to 0
+  // or 1): blending scales it by the colour's alpha, cutting takes that share
+  // of the pixel's alpha away. Outside the image does nothing.
+  void paint(int x, int y, const Ink& ink, float coverage);
 
-  // Smooth-edged shapes: each pixel is covered by how far its centre lies inside the edge.
-  void fill(const RoundedRect& rect, engine::Color color);
-  void fill(const Circle& circle, engine::Color color);
+  // Each pixel is covered by how far its centre lies inside the edge.
+  void fill(const RoundedRect& rect, const Ink& ink);
+  void fill(const Circle& circle, const Ink& ink);
+  void fill(const Ellipse& ellipse, const Ink& ink);
 
  private:
+  void blend(int x, int row, engine::Color color, float coverage);
   // Paints every pixel within the box by the signed distance (negative inside) of its centre.
-  void fill_by_distance(float left, float top, float right, float bottom, engine::Color color,
+  void fill_by_distance(float left, float top, float right, float bottom, const Ink& ink,
                         const std::function<float(float, float)>& distance);
 
   engine::CpuImage image_;

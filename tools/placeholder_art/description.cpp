@@ -1,6 +1,7 @@
 #include "placeholder_art/description.hpp"
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 
 #include <fmt/format.h>
@@ -20,6 +21,7 @@ constexpr int kMaxSide = 4096;
 constexpr double kMaxToneSeconds = 60.0;
 constexpr double kLowestHz = 20.0;
 constexpr double kHighestHz = 20000.0;
+constexpr double kMaxPixelsPerUnit = 10000.0;
 
 // Thrown inside the reader only; parse_description turns it into the reason.
 struct Invalid {
@@ -98,8 +100,28 @@ engine::Color color(const Json& object, std::string_view where) {
   return *parsed;
 }
 
+bool flag(const Json& object, std::string_view where, const char* name) {
+  const auto found = object.find(name);
+  if (found == object.end()) return false;
+  if (!found->is_boolean()) fail(at(where, name), "expected true or false");
+  return found->get<bool>();
+}
+
+// A cut-out takes no colour; every other shape needs one.
+Ink ink(const Json& shape, std::string_view where) {
+  Ink out;
+  out.hard = flag(shape, where, "hard");
+  out.cut = flag(shape, where, "cut");
+  if (!out.cut) {
+    out.color = color(shape, where);
+  } else if (shape.contains("color")) {
+    fail(at(where, "color"), "a cut-out takes no colour");
+  }
+  return out;
+}
+
 RoundedRect rounded_rect(const Json& shape, std::string_view where) {
-  expect_members(shape, where, {"rounded_rect", "radius", "color"});
+  expect_members(shape, where, {"rounded_rect", "radius", "color", "hard", "cut"});
   const auto box = coordinates(shape["rounded_rect"], at(where, "rounded_rect"), 4);
   if (box[2] <= 0 || box[3] <= 0) fail(at(where, "rounded_rect"), "expected a positive width and height");
   const float radius = shape.contains("radius") ? static_cast<float>(number_in(shape["radius"], at(where, "radius"), 0, kMaxSide)) : 0.0f;
@@ -107,14 +129,22 @@ RoundedRect rounded_rect(const Json& shape, std::string_view where) {
 }
 
 Circle circle(const Json& shape, std::string_view where) {
-  expect_members(shape, where, {"circle", "radius", "color"});
+  expect_members(shape, where, {"circle", "radius", "color", "hard", "cut"});
   const auto centre = coordinates(shape["circle"], at(where, "circle"), 2);
   const auto radius = number_in(member(shape, where, "radius"), at(where, "radius"), 0, kMaxSide);
   return Circle{centre[0], centre[1], static_cast<float>(radius)};
 }
 
+Ellipse ellipse(const Json& shape, std::string_view where) {
+  expect_members(shape, where, {"ellipse", "radii", "color", "hard", "cut"});
+  const auto centre = coordinates(shape["ellipse"], at(where, "ellipse"), 2);
+  const auto radii = coordinates(member(shape, where, "radii"), at(where, "radii"), 2);
+  if (radii[0] <= 0 || radii[1] <= 0) fail(at(where, "radii"), "expected two radii above 0");
+  return Ellipse{centre[0], centre[1], radii[0], radii[1]};
+}
+
 Label label(const Json& shape, std::string_view where) {
-  expect_members(shape, where, {"label", "at", "font_size", "max_width", "color"});
+  expect_members(shape, where, {"label", "at", "font_size", "max_width", "color", "hard", "cut"});
   Label out;
   out.text = text(shape["label"], at(where, "label"));
   const auto centre = coordinates(member(shape, where, "at"), at(where, "at"), 2);
@@ -131,18 +161,20 @@ Label label(const Json& shape, std::string_view where) {
 
 Shape shape(const Json& entry, std::string_view where) {
   if (!entry.is_object()) fail(where, "expected an object");
-  const int forms = static_cast<int>(entry.contains("rounded_rect")) + static_cast<int>(entry.contains("circle")) +
-                    static_cast<int>(entry.contains("label"));
-  if (forms != 1) fail(where, "expected exactly one of 'rounded_rect', 'circle' or 'label'");
+  constexpr std::array<const char*, 4> kForms{"rounded_rect", "circle", "ellipse", "label"};
+  const auto forms = std::count_if(kForms.begin(), kForms.end(), [&](const char* form) { return entry.contains(form); });
+  if (forms != 1) fail(where, "expected exactly one of 'rounded_rect', 'circle', 'ellipse' or 'label'");
   Shape out;
   if (entry.contains("rounded_rect")) {
     out.form = rounded_rect(entry, where);
   } else if (entry.contains("circle")) {
     out.form = circle(entry, where);
+  } else if (entry.contains("ellipse")) {
+    out.form = ellipse(entry, where);
   } else {
     out.form = label(entry, where);
   }
-  out.color = color(entry, where);
+  out.ink = ink(entry, where);
   return out;
 }
 
@@ -153,14 +185,28 @@ int side(const Json& value, std::string_view where) {
   return value.get<int>();
 }
 
+// The sidecar's members: a pivot [x, y] and the pixels per world unit.
+void import_settings(const Json& entry, std::string_view where, SpriteDescription& out) {
+  if (entry.contains("pivot")) {
+    const auto pivot = coordinates(entry["pivot"], at(where, "pivot"), 2);
+    out.pivot = engine::Vector2{pivot[0], pivot[1]};
+  }
+  if (entry.contains("pixels_per_unit")) {
+    const auto ppu = number_in(entry["pixels_per_unit"], at(where, "pixels_per_unit"), 0, kMaxPixelsPerUnit);
+    if (ppu <= 0) fail(at(where, "pixels_per_unit"), "expected a number above 0");
+    out.pixels_per_unit = static_cast<float>(ppu);
+  }
+}
+
 SpriteDescription sprite(const Json& entry, std::string_view where) {
-  expect_members(entry, where, {"path", "size", "shapes"});
+  expect_members(entry, where, {"path", "size", "shapes", "pivot", "pixels_per_unit"});
   SpriteDescription out;
   out.path = resource_path(member(entry, where, "path"), at(where, "path"));
   const Json& size = member(entry, where, "size");
   if (!size.is_array() || size.size() != 2) fail(at(where, "size"), "expected [width, height]");
   out.width = side(size[0], at(at(where, "size"), 0));
   out.height = side(size[1], at(at(where, "size"), 1));
+  import_settings(entry, where, out);
   const Json& shapes = array_member(entry, where, "shapes");
   for (std::size_t i = 0; i < shapes.size(); ++i) out.shapes.push_back(shape(shapes[i], at(at(where, "shapes"), i)));
   return out;

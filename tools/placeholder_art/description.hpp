@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/math/color.hpp"
+#include "engine/math/vector2.hpp"
 
 // Placeholder art described in a small JSON file: sprites drawn from shapes and
 // tones synthesised from sine waves. The format is documented in docs/assets.md.
@@ -27,6 +28,13 @@ struct Circle {
   float radius = 0.0f;
 };
 
+struct Ellipse {
+  float x = 0.0f;  // centre
+  float y = 0.0f;
+  float radius_x = 0.0f;  // half the width and half the height, above 0
+  float radius_y = 0.0f;
+};
+
 // One line of UTF-8 text centred on (x, y).
 struct Label {
   std::string text;
@@ -36,9 +44,16 @@ struct Label {
   float max_width = 0.0f;  // > 0: the font size shrinks until the line fits
 };
 
+// How a shape changes the pixels it covers.
+struct Ink {
+  engine::Color color;  // blended over what is below (unused by a cut-out)
+  bool hard = false;    // a pixel is covered wholly when its centre is inside, else not at all
+  bool cut = false;     // covered pixels lose their alpha instead of taking the colour
+};
+
 struct Shape {
-  std::variant<RoundedRect, Circle, Label> form;
-  engine::Color color;
+  std::variant<RoundedRect, Circle, Ellipse, Label> form;
+  Ink ink;
 };
 
 struct SpriteDescription {
@@ -46,6 +61,9 @@ struct SpriteDescription {
   int width = 0;
   int height = 0;
   std::vector<Shape> shapes;  // painted in order, later ones over earlier ones
+  // Written to the sprite's import sidecar when given; the engine's defaults otherwise.
+  std::optional<engine::Vector2> pivot = std::nullopt;  // normalized, (0, 0) the bottom-left corner
+  std::optional<float> pixels_per_unit = std::nullopt;
 };
 
 struct ToneDescription {

@@ -43,7 +43,7 @@ std::optional<int> LabelPainter::line_width(std::string_view text, int font_size
   return pen_positions(*face, code_points(text)).back();
 }
 
-bool LabelPainter::paint(Canvas& canvas, const Label& label, engine::Color color) const {
+bool LabelPainter::paint(Canvas& canvas, const Label& label, const Ink& ink) const {
   if (!session_.ok()) return false;
   int size = label.font_size;
   while (label.max_width > 0 && size > 1 && line_width(label.text, size).value_or(0) > label.max_width) --size;
@@ -59,7 +59,7 @@ bool LabelPainter::paint(Canvas& canvas, const Label& label, engine::Color color
     for (int row = 0; row < glyph.image.height; ++row) {
       for (int column = 0; column < glyph.image.width; ++column) {
         const float coverage = static_cast<float>(glyph.image.pixel(column, row).a) / 255.0f;
-        canvas.blend(left + pens[i] + glyph.x + column, baseline - 1 - (glyph.y + row), color, coverage);
+        canvas.paint(left + pens[i] + glyph.x + column, baseline - 1 - (glyph.y + row), ink, coverage);
       }
     }
   }

@@ -18,7 +18,7 @@ class LabelPainter {
   explicit LabelPainter(std::shared_ptr<const engine::FontAsset> font);
 
   // False when the font cannot be opened at the label's size.
-  bool paint(Canvas& canvas, const Label& label, engine::Color color) const;
+  bool paint(Canvas& canvas, const Label& label, const Ink& ink) const;
   // The pen advance of the label's line at a font size; nothing when the font cannot be opened.
   std::optional<int> line_width(std::string_view text, int font_size) const;
 

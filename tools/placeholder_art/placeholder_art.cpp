@@ -1,6 +1,7 @@
 #include "placeholder_art/placeholder_art.hpp"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/png_codec.hpp"
 #include "engine/io/file_system.hpp"
@@ -19,18 +20,32 @@ constexpr std::string_view kResourcesFolder = "Resources";
 struct ShapePainter {
   Canvas& canvas;
   const LabelPainter& labels;
-  engine::Color color;
+  const Ink& ink;
 
-  bool operator()(const RoundedRect& rect) const {
-    canvas.fill(rect, color);
+  bool operator()(const Label& label) const { return labels.paint(canvas, label, ink); }
+  template <class Outline>
+  bool operator()(const Outline& outline) const {
+    canvas.fill(outline, ink);
     return true;
   }
-  bool operator()(const Circle& circle) const {
-    canvas.fill(circle, color);
-    return true;
-  }
-  bool operator()(const Label& label) const { return labels.paint(canvas, label, color); }
 };
+
+// The sprite's import sidecar beside its picture when the description sets
+// what it holds; a sidecar left from an earlier description goes.
+bool write_import_settings(const SpriteDescription& sprite, const std::string& png_path) {
+  const std::string path = png_path + ".import.json";
+  std::string error;
+  if (!sprite.pivot && !sprite.pixels_per_unit) {
+    if (!engine::fs::file_exists(path) || engine::fs::delete_file(path, &error)) return true;
+  } else {
+    nlohmann::json settings = nlohmann::json::object();
+    if (sprite.pixels_per_unit) settings["pixels_per_unit"] = *sprite.pixels_per_unit;
+    if (sprite.pivot) settings["pivot"] = {sprite.pivot->x, sprite.pivot->y};
+    if (engine::fs::write_text(path, settings.dump() + "\n", &error)) return true;
+  }
+  engine::log_error(error);
+  return false;
+}
 
 bool write_sprite(const SpriteDescription& sprite, const std::string& folder, const LabelPainter& labels) {
   const auto image = render_sprite(sprite, labels);
@@ -41,9 +56,11 @@ bool write_sprite(const SpriteDescription& sprite, const std::string& folder, co
   const std::string path = engine::fs::join(folder, sprite.path + ".png");
   std::string error;
   if (!placeholder_sounds::create_parent_folders(path)) return false;
-  if (engine::write_png(*image, path, &error)) return true;
-  engine::log_error(error);
-  return false;
+  if (!engine::write_png(*image, path, &error)) {
+    engine::log_error(error);
+    return false;
+  }
+  return write_import_settings(sprite, path);
 }
 
 }  // namespace
@@ -51,7 +68,7 @@ bool write_sprite(const SpriteDescription& sprite, const std::string& folder, co
 std::optional<engine::CpuImage> render_sprite(const SpriteDescription& sprite, const LabelPainter& labels) {
   Canvas canvas(sprite.width, sprite.height);
   for (const Shape& shape : sprite.shapes) {
-    if (!std::visit(ShapePainter{canvas, labels, shape.color}, shape.form)) return std::nullopt;
+    if (!std::visit(ShapePainter{canvas, labels, shape.ink}, shape.form)) return std::nullopt;
   }
   return canvas.image();
 }

@@ -8,6 +8,7 @@
 
 #include "engine/app/read_text_file.hpp"
 #include "engine/text/number_text.hpp"
+#include "engine/text/utf8.hpp"
 
 namespace engine {
 
@@ -45,9 +46,11 @@ ParseResult<ScriptedInput> parse_event(std::span<const std::string_view> words) 
   ScriptedInput event;
   event.time = *time;
   event.kind = *kind;
-  if (*kind == ScriptedInputKind::Key) {
-    if (words.size() != 3) return Result::failure("expected 'T key NAME'");
-    event.key = std::string(words[2]);
+  if (*kind == ScriptedInputKind::Key || *kind == ScriptedInputKind::Text) {
+    const bool key = *kind == ScriptedInputKind::Key;
+    if (words.size() != 3) return Result::failure(key ? "expected 'T key NAME'" : "expected 'T text STRING'");
+    if (!key && !text::is_valid_utf8(words[2])) return Result::failure("the text is not UTF-8");
+    event.word = std::string(words[2]);
     return Result::success(std::move(event));
   }
   if (words.size() != 4) return Result::failure(fmt::format("expected 'T {} X Y'", words[1]));
@@ -82,6 +85,14 @@ ScriptResult parse_input_script(std::string_view text) {
     events.push_back(std::move(*event.value));
   }
   return ScriptResult::success(std::move(events));
+}
+
+std::string format_scripted_input(const ScriptedInput& event) {
+  const std::string head = fmt::format("{} {}", text::format_double(event.time), enum_name(event.kind));
+  if (event.kind == ScriptedInputKind::Key || event.kind == ScriptedInputKind::Text) {
+    return fmt::format("{} {}", head, event.word);
+  }
+  return fmt::format("{} {} {}", head, text::format_float(event.x), text::format_float(event.y));
 }
 
 ScriptResult load_input_script(const std::filesystem::path& file) {

@@ -87,6 +87,10 @@ std::optional<std::string_view> set_input(LaunchOptions& options, std::string_vi
   return store_text(options.input_file, value);
 }
 
+std::optional<std::string_view> set_record(LaunchOptions& options, std::string_view value) {
+  return store_text(options.record_file, value);
+}
+
 std::optional<std::string_view> add_screenshot(LaunchOptions& options, std::string_view value) {
   constexpr std::string_view kExpected = "FILE@T with a file name and a time in seconds, 0 or more";
   const auto at = value.rfind('@');
@@ -142,6 +146,7 @@ constexpr std::array kOptions{
     OptionDefinition{"--data-dir", "DIR", "persistent data in DIR/data, cache in DIR/cache", set_data_dir},
     OptionDefinition{"--scene", "NAME", "start in this scene", set_scene},
     OptionDefinition{"--input", "FILE", "play a timed input script", set_input},
+    OptionDefinition{"--record", "FILE", "write the input fed to the game as an input script", set_record},
     OptionDefinition{"--screenshot", "FILE@T", "write a PNG at T seconds (repeatable)", add_screenshot},
     OptionDefinition{"--audio", "NAME", "audio output: sdl (the device) or null (none)", set_audio},
     OptionDefinition{"--reachability", "N", "internet: 0 none, 1 carrier, 2 local network (default: the OS's)",

@@ -32,6 +32,7 @@ struct LaunchOptions {
   std::optional<std::string> data_dir;  // root of persistent data and cache
   std::optional<std::string> scene;     // start scene instead of the boot switch
   std::optional<std::string> input_file;
+  std::optional<std::string> record_file;  // the fed input, written as an input script
   std::vector<ScreenshotRequest> screenshots;
   std::optional<AudioBackendKind> audio;  // unset: the program's default (game sdl, headless null)
   std::optional<InternetReachability> reachability;  // unset: read from the OS

@@ -1,10 +1,13 @@
 #include "engine/app/run_loop.hpp"
 
+#include <fmt/format.h>
+
 #include <filesystem>
 #include <iostream>
 
 #include "engine/app/desktop_facts.hpp"
 #include "engine/audio/audio_system.hpp"
+#include "engine/scenes/build_settings.hpp"
 #include "engine/scenes/scene_manager.hpp"
 
 namespace engine {
@@ -16,6 +19,7 @@ EngineConfig config_for(const LaunchOptions& options, const Clock* clock) {
   config.default_dt = options.dt.value_or(config.default_dt);
   config.clock = clock;
   config.load_build_list = true;
+  config.layer_names = read_build_layers(config.asset_root);
   config.start_scene = options.scene.value_or("");
   return config;
 }
@@ -33,12 +37,29 @@ RunLoop::RunLoop(LaunchOptions options, std::vector<ScriptedInput> input, RunEnv
       input_(std::move(input)),
       error_listener_([this](const LogRecord& record) { error_logged_ |= is_error_level(record.level); }) {
   Logger::instance().listeners().add(error_listener_);
+  // A throwing set-up skips the destructor: the listener must not outlive the loop.
+  try {
+    set_up();
+  } catch (...) {
+    Logger::instance().listeners().remove(error_listener_);
+    throw;
+  }
+}
+
+void RunLoop::set_up() {
   configure_facts_for_desktop(engine_.facts(), options_);
   if (environment_.opens_urls) engine_.facts().set_url_opener(std::make_unique<DesktopUrlOpener>());
   engine_.random().seed(options_.seed.value_or(static_cast<std::uint64_t>(engine_.wall_clock().now_unix_ms())));
   engine_.audio().set_backend(make_audio_backend(options_.audio.value_or(environment_.default_audio)));
   if (environment_.attach) attachment_ = environment_.attach(engine_, options_);
+  if (options_.record_file) start_recording(*options_.record_file);
   register_hooks();
+}
+
+void RunLoop::start_recording(const std::string& file) {
+  record_out_.open(file);
+  if (!record_out_) throw std::runtime_error(fmt::format("--record: cannot write '{}'", file));
+  recorder_ = std::make_unique<InputRecorder>(engine_, engine_.config().default_dt, record_out_);
 }
 
 RunLoop::~RunLoop() { Logger::instance().listeners().remove(error_listener_); }

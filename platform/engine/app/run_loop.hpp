@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <fstream>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "engine/app/launch_options.hpp"
 #include "engine/app/quit_signals.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/input/input_recorder.hpp"
 #include "engine/log/log.hpp"
 
 namespace engine {
@@ -49,6 +51,9 @@ struct RunEnvironment {
 //    completes N frames or reaches S seconds of scaled time, so quit callbacks
 //    and hooks run as for any quit.
 //  - SIGINT and SIGTERM request quit at the next input sampling.
+//  - --record FILE writes every event fed to the input (the window's and
+//    the script's) to FILE as an input script for a replay at the same dt;
+//    a file that cannot be written throws from the constructor.
 class RunLoop {
  public:
   RunLoop(LaunchOptions options, std::vector<ScriptedInput> input, RunEnvironment environment = {});
@@ -67,7 +72,9 @@ class RunLoop {
   bool error_logged() const { return error_logged_; }
 
  private:
+  void set_up();
   void register_hooks();
+  void start_recording(const std::string& file);
   void sample_input();
   void quit_at_limit();
   void print_scene(const Scene& scene);
@@ -76,6 +83,8 @@ class RunLoop {
   RunEnvironment environment_;
   Engine engine_;
   std::unique_ptr<Attachment> attachment_;  // declared after the engine: destroyed first
+  std::ofstream record_out_;
+  std::unique_ptr<InputRecorder> recorder_;  // destroyed before the engine and the file
   ScriptedInputPlayer input_;
   QuitSignals signals_;
   Delegate<void(const LogRecord&)> error_listener_;

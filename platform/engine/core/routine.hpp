@@ -14,17 +14,25 @@ class RoutineTask;
 using RoutinePtr = std::shared_ptr<Routine>;
 
 // Handle of a running routine; empty, finished and stopped handles read false.
+// It watches the routine without owning it (the scheduler does, while it
+// runs), so an object may keep the handle of a routine that holds the object.
 class RoutineHandle {
  public:
   RoutineHandle() = default;
-  explicit RoutineHandle(std::shared_ptr<RoutineTask> task) : task_(std::move(task)) {}
+  explicit RoutineHandle(const std::shared_ptr<RoutineTask>& task) : task_(task), started_(task != nullptr) {}
   bool is_running() const;
   explicit operator bool() const { return is_running(); }
-  const std::shared_ptr<RoutineTask>& task() const { return task_; }
-  bool operator==(const RoutineHandle& other) const { return task_ == other.task_; }
+  // The routine; null once it has ended and its scheduler let it go.
+  std::shared_ptr<RoutineTask> task() const { return task_.lock(); }
+  // Whether the handle was given a routine, running or not.
+  bool was_started() const { return started_; }
+  bool operator==(const RoutineHandle& other) const {
+    return !task_.owner_before(other.task_) && !other.task_.owner_before(task_);
+  }
 
  private:
-  std::shared_ptr<RoutineTask> task_;
+  std::weak_ptr<RoutineTask> task_;
+  bool started_ = false;
 };
 
 namespace yield {

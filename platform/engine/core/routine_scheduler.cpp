@@ -20,7 +20,10 @@ Overloaded(Fs...) -> Overloaded<Fs...>;
 
 }  // namespace
 
-bool RoutineHandle::is_running() const { return task_ && !task_->finished(); }
+bool RoutineHandle::is_running() const {
+  const auto task = task_.lock();
+  return task && !task->finished();
+}
 
 RoutineHandle RoutineScheduler::start(Component& host, RoutinePtr routine, std::string method_name) {
   if (!routine) return {};
@@ -40,7 +43,7 @@ RoutineHandle RoutineScheduler::start(Component& host, RoutinePtr routine, std::
 }
 
 void RoutineScheduler::stop(const RoutineHandle& handle) {
-  if (handle.is_running()) finish(handle.task(), false);
+  if (const TaskPtr task = handle.task(); task && !task->finished_) finish(task, false);
 }
 
 void RoutineScheduler::stop_by_name(const Component& host, std::string_view method_name) {
@@ -146,12 +149,13 @@ void RoutineScheduler::apply_yield(const TaskPtr& task, const Yield& yielded) {
                    t.operation_ = operation;
                  },
                  [&](const RoutineHandle& handle) {
-                   if (!handle.is_running() || handle.task() == task) {
+                   TaskPtr awaited = handle.task();
+                   if (!awaited || awaited->finished_ || awaited == task) {
                      t.wait_ = Wait::NextFrame;
                      return;
                    }
                    t.wait_ = Wait::Handle;
-                   t.awaited_ = handle.task();
+                   t.awaited_ = std::move(awaited);
                    t.awaited_->waiters_.push_back(task);
                  },
                  [&](const yield::Until& w) {

@@ -47,8 +47,8 @@ Component& SceneObject::add_component(std::unique_ptr<Component> component, cons
 
 Component* SceneObject::add_component(std::string_view type_name) {
   const TypeInfo* type = TypeRegistry::instance().find(type_name);
-  auto component = TypeRegistry::instance().create_component(type_name);
-  if (!type || !component) {
+  auto component = type && type->create_component ? type->create_component() : nullptr;
+  if (!component) {
     log_error("Can't add component '" + std::string(type_name) + "' because such a component type doesn't exist.");
     return nullptr;
   }

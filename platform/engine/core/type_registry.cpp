@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/core/component.hpp"
 #include "engine/core/errors.hpp"
+#include "engine/log/log.hpp"
 
 namespace engine {
 
@@ -23,8 +26,7 @@ TypeRegistry& TypeRegistry::instance() {
 
 const TypeInfo& TypeRegistry::add(TypeInfo info, const std::vector<std::type_index>& bases) {
   if (info.full_name.empty()) info.full_name = info.short_name;
-  if (by_type_.contains(info.cpp_type) || by_name_.contains(info.short_name) ||
-      by_name_.contains(info.full_name)) {
+  if (by_type_.contains(info.cpp_type) || by_full_name_.contains(info.full_name)) {
     throw InvalidOperationError("Type '" + info.full_name + "' is registered twice.");
   }
   for (const auto& base : bases) {
@@ -35,15 +37,30 @@ const TypeInfo& TypeRegistry::add(TypeInfo info, const std::vector<std::type_ind
     info.bases.push_back(base_info);
   }
   auto& stored = types_.emplace_back(std::make_unique<TypeInfo>(std::move(info)));
-  by_name_.emplace(stored->short_name, stored.get());
-  by_name_.emplace(stored->full_name, stored.get());
+  by_full_name_.emplace(stored->full_name, stored.get());
+  by_short_name_[stored->short_name].push_back(stored.get());
   by_type_.emplace(stored->cpp_type, stored.get());
   return *stored;
 }
 
 const TypeInfo* TypeRegistry::find(std::string_view name) const {
-  auto it = by_name_.find(std::string(name));
-  return it == by_name_.end() ? nullptr : it->second;
+  const std::string key(name);
+  if (auto full = by_full_name_.find(key); full != by_full_name_.end()) return full->second;
+  auto shared = by_short_name_.find(key);
+  if (shared == by_short_name_.end()) return nullptr;
+  const std::vector<const TypeInfo*>& candidates = shared->second;
+  if (candidates.size() == 1) return candidates.front();
+  std::vector<std::string_view> full_names;
+  for (const TypeInfo* candidate : candidates) full_names.push_back(candidate->full_name);
+  log_error(fmt::format("The type name '{}' is ambiguous: it names {}. Write the full name.", name,
+                        fmt::join(full_names, ", ")));
+  return nullptr;
+}
+
+const std::string& TypeRegistry::authored_name(const TypeInfo& type) const {
+  const auto shared = by_short_name_.find(type.short_name);
+  const bool unique = shared != by_short_name_.end() && shared->second.size() == 1 && shared->second.front() == &type;
+  return unique && !by_full_name_.contains(type.short_name) ? type.short_name : type.full_name;
 }
 
 const TypeInfo* TypeRegistry::find(std::type_index type) const {

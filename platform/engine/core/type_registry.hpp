@@ -45,13 +45,17 @@ struct TypeDescription {
 
 // Process-wide table of types, filled by the explicit per-module registration
 // functions that the app and every test main call. Lookups are exact.
+// Several types may share a short name (a "Jar" in two namespaces); full names
+// are unique.
 class TypeRegistry {
  public:
   static TypeRegistry& instance();
 
-  // Throws InvalidOperationError on a duplicate short or full name or type.
+  // Throws InvalidOperationError on a full name or a type registered before.
   const TypeInfo& add(TypeInfo info, const std::vector<std::type_index>& bases);
 
+  // A full name first, else a short name that one type alone has; a short
+  // name shared by several types logs one error naming them and finds nothing.
   const TypeInfo* find(std::string_view short_or_full_name) const;
   const TypeInfo* find(std::type_index type) const;
   std::vector<const TypeInfo*> by_module(std::string_view module) const;
@@ -61,9 +65,14 @@ class TypeRegistry {
   // Creates a component of a registered concrete type by short or full name.
   std::unique_ptr<Component> create_component(std::string_view name) const;
 
+  // How authored data names the type: its short name while no other type
+  // shares it, else its full name.
+  const std::string& authored_name(const TypeInfo& type) const;
+
  private:
   std::vector<std::unique_ptr<TypeInfo>> types_;
-  std::unordered_map<std::string, const TypeInfo*> by_name_;
+  std::unordered_map<std::string, const TypeInfo*> by_full_name_;
+  std::unordered_map<std::string, std::vector<const TypeInfo*>> by_short_name_;
   std::unordered_map<std::type_index, const TypeInfo*> by_type_;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/core/transform.hpp"
+#include "engine/core/type_registry.hpp"
 #include "engine/data/field_context.hpp"
 #include "engine/data/field_io.hpp"
 #include "engine/data/json_values.hpp"
@@ -58,7 +59,8 @@ Json write_entry(const SceneObject& object, WriteContext& context) {
   Json components = Json::array();
   for (const auto& component : object.components()) {
     if (component.get() == &transform || component->is_destroyed()) continue;
-    Json item{{"type", component->type().short_name}, {"id", context.id_of(component->life_token().get())}};
+    Json item{{"type", TypeRegistry::instance().authored_name(component->type())},
+              {"id", context.id_of(component->life_token().get())}};
     if (!component->enabled()) item["enabled"] = false;
     Json fields = write_fields(component->type(), static_cast<const Component*>(component.get()), context);
     if (!fields.empty()) item["fields"] = std::move(fields);

@@ -42,12 +42,15 @@ void InputInjector::play(const ScriptedInput& event) {
       tap(position);
       break;
     case ScriptedInputKind::Key:
-      if (const auto key = key_code_from_name(event.key)) {
+      if (const auto key = key_code_from_name(event.word)) {
         key_down(*key);
         key_up(*key);
       } else {
-        log_warning(fmt::format("Input script: unknown key '{}'", event.key));
+        log_warning(fmt::format("Input script: unknown key '{}'", event.word));
       }
+      break;
+    case ScriptedInputKind::Text:
+      type(event.word);
       break;
   }
 }

@@ -22,7 +22,8 @@ class InputInjector {
   // Typed text (UTF-8) as one text event; editing keys go through key_down/up.
   void type(std::string text) { push(InputEvent::text_input(std::move(text))); }
   // One script event: positions are fractions of the screen; "key NAME"
-  // presses and releases the key (an unknown name is logged and dropped).
+  // presses and releases the key (an unknown name is logged and dropped);
+  // "text STRING" types the string.
   void play(const ScriptedInput& event);
 
  private:

@@ -22,6 +22,8 @@ void InputSystem::begin_frame() {
 }
 
 void InputSystem::push(const InputEvent& event) {
+  const int frame = engine_->time().frame_count();
+  fed_.raise(event, frame_open_ ? frame : frame + 1);
   const auto capture = event.is_pointer() ? capture_.lock() : nullptr;
   if (capture) {
     (*capture)(event);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/event.hpp"
 #include "engine/core/frame_hooks.hpp"
 #include "engine/input/input_state.hpp"
 
@@ -26,6 +27,10 @@ class InputSystem {
   void push(const InputEvent& event);
   const InputState& state() const { return state_; }
 
+  // Raised for every pushed event, with the number of the frame whose input
+  // it enters: this frame's while the input is open, else the next one's.
+  Event<const InputEvent&, int>& fed() { return fed_; }
+
   // While a capture is held, pointer events go to it as they arrive instead
   // of into the snapshot (keys still flow), so a full-screen panel takes the
   // pointer away from the game. The input keeps it weakly: the capture ends
@@ -40,6 +45,7 @@ class InputSystem {
   Engine* engine_;
   InputState state_;
   std::vector<InputEvent> waiting_;
+  Event<const InputEvent&, int> fed_;
   std::weak_ptr<const PointerCapture> capture_;
   bool frame_open_ = false;
   FrameHooks::HookId begin_hook_ = 0;

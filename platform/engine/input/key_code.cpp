@@ -42,4 +42,14 @@ std::optional<KeyCode> key_code_from_name(std::string_view name) {
   return function_key(name);
 }
 
+std::optional<std::string> key_code_name(KeyCode key) {
+  for (const auto& [key_name, code] : kNamedKeys) {
+    if (code == key) return std::string(key_name);
+  }
+  const int value = static_cast<int>(key);
+  if ((value >= 'a' && value <= 'z') || (value >= '0' && value <= '9')) return std::string(1, static_cast<char>(value));
+  if (key >= KeyCode::F1 && key <= KeyCode::F12) return "f" + std::to_string(value - static_cast<int>(KeyCode::F1) + 1);
+  return std::nullopt;
+}
+
 }  // namespace engine

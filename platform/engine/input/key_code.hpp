@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -31,5 +32,7 @@ enum class KeyCode : int {
 // Script and config names: "escape", "space", "return", "tab", "backspace",
 // "delete", "up"/"down"/"left"/"right", "f1".."f12", a single letter or digit.
 std::optional<KeyCode> key_code_from_name(std::string_view name);
+// The name key_code_from_name reads back; none for keys without one.
+std::optional<std::string> key_code_name(KeyCode key);
 
 }  // namespace engine

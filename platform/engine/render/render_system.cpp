@@ -76,14 +76,18 @@ void RenderSystem::render_frame() {
   backend_->present();
 }
 
-void RenderSystem::write_due_screenshots() {
+bool RenderSystem::scheduled_screenshot_due() const {
   // Times summed from frame dts may land a hair below the requested one.
   constexpr double kTolerance = 1e-9;
-  const double now = engine_->time().unscaled_time_precise();
-  for (; next_screenshot_ < scheduled_screenshots_.size(); ++next_screenshot_) {
-    const ScreenshotRequest& request = scheduled_screenshots_[next_screenshot_];
-    if (request.time > now + kTolerance) break;
-    pending_screenshots_.push_back(request.file);
+  return next_screenshot_ < scheduled_screenshots_.size() &&
+         scheduled_screenshots_[next_screenshot_].time <= engine_->time().unscaled_time_precise() + kTolerance;
+}
+
+bool RenderSystem::screenshot_due() const { return !pending_screenshots_.empty() || scheduled_screenshot_due(); }
+
+void RenderSystem::write_due_screenshots() {
+  for (; scheduled_screenshot_due(); ++next_screenshot_) {
+    pending_screenshots_.push_back(scheduled_screenshots_[next_screenshot_].file);
   }
   if (pending_screenshots_.empty()) return;
   backend_->begin_pass({kScreenTarget, {0, 0, world_->screen_width(), world_->screen_height()}, std::nullopt, false});

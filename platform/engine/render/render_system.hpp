@@ -50,6 +50,8 @@ class RenderSystem {
   // Each written in the first frame whose unscaled time is at or past its
   // time (replacing any earlier schedule).
   void schedule_screenshots(std::vector<ScreenshotRequest> requests);
+  // A screenshot will be written in this frame's draw (as known from its start on).
+  bool screenshot_due() const;
   // The camera drawn alone into an offscreen target of the given size.
   CpuImage render_camera_to_image(Camera& camera, int width, int height);
   bool render_camera_to_png(Camera& camera, int width, int height, const std::string& path);
@@ -79,6 +81,7 @@ class RenderSystem {
   void find_mask_spans(const CameraView& view);
   void build_items();
   void write_due_screenshots();
+  bool scheduled_screenshot_due() const;
 
   Engine* engine_;
   RenderWorld* world_;

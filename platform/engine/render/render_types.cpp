@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "engine/core/contribution_table.hpp"
 #include "engine/core/registration.hpp"
 #include "engine/data/describe.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/line_renderer.hpp"
+#include "engine/render/material_file.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/particle_values_codec.hpp"
 #include "engine/render/render_enum_tables.hpp"
@@ -150,6 +152,7 @@ void register_text_mesh() {
 }  // namespace
 
 // The base's material is private: the renderer keeps whether it made its own copy.
+// Its field takes a material file ({"asset": "Resources/Materials/Glass"}).
 void register_render_types() {
   register_component<Renderer>(engine_type("Renderer"));
   describe<Renderer>()
@@ -164,6 +167,7 @@ void register_render_types() {
   register_line_renderer();
   register_particle_system();
   register_text_mesh();
+  ContributionTable<AssetLoader>::instance().add(material_file_loader());
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/log/log.hpp"
 #include "engine/resources/asset_kinds.hpp"
 #include "engine/resources/sprite_asset.hpp"
+#include "engine/text/utf8.hpp"
 
 namespace engine {
 
@@ -20,14 +21,13 @@ constexpr std::string_view kResourcesFolder = "Resources/";
 constexpr std::string_view kBuiltinFontFile = "Fonts/DejaVuSans.ttf";
 constexpr std::string_view kBuiltinBoldFontFile = "Fonts/DejaVuSans-Bold.ttf";
 
-std::string default_asset_root() {
-  std::error_code error;
-  const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error) {
-    const std::string beside = (executable.parent_path() / "assets").string();
-    if (fs::folder_exists(beside)) return beside;
-  }
-  return GAME_ASSET_ROOT;
+// Authored references (bundles' blobs among them) stay under the roots: no
+// absolute path, no empty, "." or ".." part.
+bool is_asset_path(std::string_view path) {
+  if (path.empty() || path.front() == '/') return false;
+  const auto parts = text::split(path, '/');
+  return std::none_of(parts.begin(), parts.end(),
+                      [](const std::string& part) { return part.empty() || part == "." || part == ".."; });
 }
 
 std::pair<std::string_view, std::string_view> split_folder(std::string_view path) {
@@ -37,6 +37,16 @@ std::pair<std::string_view, std::string_view> split_folder(std::string_view path
 }
 
 }  // namespace
+
+std::string Resources::default_asset_root() {
+  std::error_code error;
+  const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) {
+    const std::string beside = (executable.parent_path() / "assets").string();
+    if (fs::folder_exists(beside)) return beside;
+  }
+  return GAME_ASSET_ROOT;
+}
 
 Resources::Resources(Engine& engine, std::string asset_root, std::string generated_root)
     : engine_(engine),
@@ -78,6 +88,7 @@ std::shared_ptr<FontAsset> Resources::builtin_font(std::string_view name, bool b
 }
 
 std::shared_ptr<Asset> Resources::resolve(std::string_view path, std::type_index type) {
+  if (!is_asset_path(path)) return nullptr;
   const auto hash = path.find('#');
   for (auto& asset : assets_at(path.substr(0, hash))) {
     std::shared_ptr<Asset> found = asset;

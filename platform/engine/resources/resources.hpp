@@ -30,6 +30,8 @@ class Resources final : public AssetResolver {
   // An empty root means "assets" next to the executable, else the source tree's;
   // an empty generated root means none.
   Resources(Engine& engine, std::string asset_root, std::string generated_root = {});
+  // "assets" next to the executable when that folder exists, else the source tree's.
+  static std::string default_asset_root();
 
   const std::string& asset_root() const { return root_; }
   const std::string& generated_root() const { return generated_root_; }
@@ -53,7 +55,8 @@ class Resources final : public AssetResolver {
   std::shared_ptr<FontAsset> builtin_font(std::string_view name, bool bold = false);
 
   // Asset references of authored data: a path under the asset root, with
-  // "#slice" for a sprite's slice; the asset's exact type must match.
+  // "#slice" for a sprite's slice; the asset's exact type must match. A path
+  // that could leave the roots (absolute, or with a "." or ".." part) finds nothing.
   std::shared_ptr<Asset> resolve(std::string_view path, std::type_index type) override;
 
   // One file by its path under the asset root ("Resources/Sounds/click.wav");

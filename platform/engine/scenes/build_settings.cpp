@@ -1,13 +1,48 @@
 #include "engine/scenes/build_settings.hpp"
 
 #include <algorithm>
+#include <charconv>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/text/utf8.hpp"
 #include "engine/io/file_system.hpp"
+#include "engine/resources/resources.hpp"
 
 namespace engine {
+
+namespace {
+
+constexpr int kLayerCount = 32;
+constexpr const char* kLayersError =
+    "\"layers\" must map layer numbers 1 to 31 to distinct names (0 is \"Default\")";
+
+// "layers": {"<index>": "<name>"}; index 0 may only repeat "Default".
+std::optional<BuildSettings::LayerNames> parse_layers(const nlohmann::json& table) {
+  if (!table.is_object()) return std::nullopt;
+  BuildSettings::LayerNames layers;
+  for (const auto& [key, name] : table.items()) {
+    int index = -1;
+    const auto [end, failure] = std::from_chars(key.data(), key.data() + key.size(), index);
+    const bool valid_index = failure == std::errc() && end == key.data() + key.size() && index >= 0 &&
+                             index < kLayerCount;
+    if (!valid_index || !name.is_string() || name.get_ref<const std::string&>().empty()) return std::nullopt;
+    const std::string& text = name.get_ref<const std::string&>();
+    if (index == 0) {
+      if (text != "Default") return std::nullopt;
+      continue;
+    }
+    const bool taken = text == "Default" || std::any_of(layers.begin(), layers.end(), [&](const auto& layer) {
+                         return layer.first == index || layer.second == text;
+                       });
+    if (taken) return std::nullopt;
+    layers.emplace_back(index, text);
+  }
+  std::sort(layers.begin(), layers.end());
+  return layers;
+}
+
+}  // namespace
 
 std::optional<BuildSettings> BuildSettings::read(const std::string& path, std::string* error) {
   auto text = fs::read_text(path, error);
@@ -43,7 +78,22 @@ std::optional<BuildSettings> BuildSettings::parse(std::string_view json, std::st
     }
     for (const auto& name : *layers) sorting_layers.push_back(name.get<std::string>());
   }
-  return BuildSettings(std::move(entries), std::move(sorting_layers));
+  BuildSettings::LayerNames layers;
+  if (const auto table = root.find("layers"); table != root.end()) {
+    auto parsed = parse_layers(*table);
+    if (!parsed) {
+      if (error) *error = kLayersError;
+      return std::nullopt;
+    }
+    layers = std::move(*parsed);
+  }
+  return BuildSettings(std::move(entries), std::move(sorting_layers), std::move(layers));
+}
+
+BuildSettings::LayerNames read_build_layers(const std::string& asset_root) {
+  const std::string root = asset_root.empty() ? Resources::default_asset_root() : asset_root;
+  const auto settings = BuildSettings::read(fs::join(root, "BuildSettings.json"), nullptr);
+  return settings ? settings->layers() : BuildSettings::LayerNames{};
 }
 
 std::string BuildSettings::name_at(int index) const {

@@ -15,7 +15,6 @@ namespace engine {
 namespace {
 
 constexpr double kTolerance = 1e-9;
-constexpr float kLoadedProgress = 0.9f;
 
 void run_guarded(const std::vector<std::function<void()>>& hooks) {
   for (const auto& hook : hooks) guarded_call(hook);
@@ -44,7 +43,7 @@ void SceneManager::boot() {
       log_error("The start scene '" + start + "' is not in the build list; starting with its first scene.");
       index = 0;
     }
-    activate_single(index, true);
+    activate_single(index, nullptr, true);
   }
   run_guarded(after_first_);
 }
@@ -148,7 +147,7 @@ void SceneManager::advance(Request& request) const {
   if (!request.operation || request.unload) return;
   request.elapsed += engine_.time().unscaled_delta_time();
   const double fraction = request.duration <= 0 ? 1.0 : std::min(1.0, request.elapsed / request.duration);
-  request.operation->set_progress(kLoadedProgress * static_cast<float>(fraction));
+  request.operation->set_progress(SceneOperation::kLoadedProgress * static_cast<float>(fraction));
 }
 
 bool SceneManager::ready(const Request& request) const {
@@ -162,16 +161,16 @@ void SceneManager::activate(const Request& request) {
   if (request.unload) {
     activate_unload(request.unload);
   } else if (request.mode == LoadSceneMode::Single) {
-    activate_single(request.build_index, false);
+    activate_single(request.build_index, request.operation.get());
   } else {
-    activate_additive(request.build_index);
+    activate_additive(request.build_index, request.operation.get());
   }
   if (request.operation) request.operation->complete();
 }
 
 // The boot load has no old scene: the engine's empty start-up scene leaves
 // silently and objects made before boot move into the boot scene.
-void SceneManager::activate_single(int build_index, bool boot) {
+void SceneManager::activate_single(int build_index, SceneOperation* operation, bool boot) {
   const auto old_scenes = engine_.loaded_scenes_;
   const Scene previous = boot ? Scene() : Scene(engine_.active_scene_);
   if (!boot) destroy_scene_objects(old_scenes);
@@ -179,7 +178,7 @@ void SceneManager::activate_single(int build_index, bool boot) {
   if (!boot) {
     for (const auto& scene : old_scenes) scene_unloaded_.raise(Scene(scene));
   }
-  const auto scene = populate(build_index);
+  const auto scene = populate(build_index, operation);
   if (boot) {
     for (const auto& old : old_scenes) {
       for (SceneObject* root : std::vector(old->roots)) {
@@ -194,8 +193,8 @@ void SceneManager::activate_single(int build_index, bool boot) {
   scene_loaded_.raise(Scene(scene), LoadSceneMode::Single);
 }
 
-void SceneManager::activate_additive(int build_index) {
-  const auto scene = populate(build_index);
+void SceneManager::activate_additive(int build_index, SceneOperation* operation) {
+  const auto scene = populate(build_index, operation);
   scene_loaded_.raise(Scene(scene), LoadSceneMode::Additive);
 }
 
@@ -210,9 +209,11 @@ void SceneManager::activate_unload(const std::shared_ptr<SceneState>& scene) {
   scene_unloaded_.raise(Scene(scene));
 }
 
-// A fresh scene from its file: objects are made with callbacks held, then
-// every creation callback of the scene runs, then every enable callback.
-std::shared_ptr<SceneState> SceneManager::populate(int build_index) {
+// A fresh scene from its file: the operation hears that the scene is ready,
+// objects are made with callbacks held, then every creation callback of the
+// scene runs, then every enable callback.
+std::shared_ptr<SceneState> SceneManager::populate(int build_index, SceneOperation* operation) {
+  if (operation) operation->report_ready_to_activate();
   const BuildSettings::Entry& entry = build_->entry(build_index);
   auto scene = std::make_shared<SceneState>(entry.name, build_index, false);
   scene->path = entry.file;

@@ -98,10 +98,11 @@ class SceneManager {
   void advance(Request& request) const;
   bool ready(const Request& request) const;
   void activate(const Request& request);
-  void activate_single(int build_index, bool boot);
-  void activate_additive(int build_index);
+  // The operation (null for the boot and direct loads) hears when the scene is ready.
+  void activate_single(int build_index, SceneOperation* operation, bool boot = false);
+  void activate_additive(int build_index, SceneOperation* operation);
   void activate_unload(const std::shared_ptr<SceneState>& scene);
-  std::shared_ptr<SceneState> populate(int build_index);
+  std::shared_ptr<SceneState> populate(int build_index, SceneOperation* operation);
   void destroy_scene_objects(const std::vector<std::shared_ptr<SceneState>>& scenes);
   void leave_loaded_list(const std::shared_ptr<SceneState>& scene);
   bool can_unload(const std::shared_ptr<SceneState>& scene) const;

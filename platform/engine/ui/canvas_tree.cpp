@@ -79,6 +79,7 @@ void CanvasTree::clear() {
 
 void CanvasTree::rebuild(Canvas& canvas) {
   clear();
+  ++rebuild_count_;
   canvas.mutable_items().clear();
   if (canvas.object().active_in_hierarchy()) add_subtree(canvas.transform());
   dirty_.assign(nodes_.size(), 1);
@@ -191,6 +192,7 @@ void CanvasTree::run_followers() {
 }
 
 void CanvasTree::collect(Canvas& canvas) {
+  last_visit_count_ = 0;
   for (std::uint32_t i = 0; i < nodes_.size();) {
     if (!dirty_[i]) {
       ++i;
@@ -206,6 +208,7 @@ void CanvasTree::collect(Canvas& canvas) {
 void CanvasTree::visit(Canvas& canvas, std::uint32_t index, WalkState state) {
   Node& node = nodes_[index];
   dirty_[index] = 0;
+  ++last_visit_count_;
   if (!node.token->alive) return;
   node.entry = state;
   node.seen = snapshot_of(node);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -64,6 +65,11 @@ class CanvasTree {
   // hierarchy order. Changes made by callbacks are left for the next update.
   void collect(Canvas& canvas);
 
+  // What the updates cost: how often the tree was walked afresh, and how
+  // many nodes the last collect pass revisited (tests and benchmarks).
+  std::size_t rebuild_count() const { return rebuild_count_; }
+  std::size_t last_visit_count() const { return last_visit_count_; }
+
  private:
   using Snapshot = std::array<float, 22>;
 
@@ -101,6 +107,8 @@ class CanvasTree {
   std::vector<RoleEntry<CanvasUpdateFollower>> followers_;
   std::optional<WalkState> root_state_;
   Matrix4x4 screen_view_;
+  std::size_t rebuild_count_ = 0;
+  std::size_t last_visit_count_ = 0;
 };
 
 }  // namespace engine::ui

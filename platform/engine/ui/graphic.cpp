@@ -21,16 +21,34 @@ Rect Graphic::local_rect() const {
   return rect ? rect->rect() : Rect{};
 }
 
+namespace {
+
+MeshModifier* enabled_modifier(Component& component) {
+  return component.enabled() ? dynamic_cast<MeshModifier*>(&component) : nullptr;
+}
+
+}  // namespace
+
+std::uint64_t Graphic::modifiers_signature() const {
+  std::uint64_t signature = 0;
+  for (const auto& component : object().components()) {
+    if (enabled_modifier(*component)) signature = signature * 0x100000001b3ULL + component->instance_id() + 1;
+  }
+  return signature;
+}
+
 const UiMesh& Graphic::mesh() {
   const Rect rect = local_rect();
-  if (!dirty_ && rect == built_rect_ && !rebuilds_every_frame()) return mesh_;
+  const std::uint64_t modifiers = modifiers_signature();
+  if (!dirty_ && rect == built_rect_ && modifiers == built_modifiers_ && !rebuilds_every_frame()) return mesh_;
   dirty_ = false;
   built_rect_ = rect;
+  built_modifiers_ = modifiers;
   ++rebuild_count_;
   mesh_.clear();
   populate_mesh(mesh_);
   for (const auto& component : object().components()) {
-    if (auto* modifier = dynamic_cast<MeshModifier*>(component.get())) modifier->modify_mesh(mesh_);
+    if (MeshModifier* modifier = enabled_modifier(*component)) modifier->modify_mesh(mesh_);
   }
   return mesh_;
 }

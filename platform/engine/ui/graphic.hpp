@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/component.hpp"
 #include "engine/math/color.hpp"
 #include "engine/math/rect.hpp"
@@ -11,7 +13,8 @@ class Canvas;
 class RectTransform;
 
 // Base of everything a canvas draws. The mesh is rebuilt only when something
-// it depends on changed (setters mark it dirty; a rect size change counts),
+// it depends on changed (setters mark it dirty; a rect size change and a mesh
+// modifier added, removed, enabled or disabled count),
 // so a value written every frame unchanged costs nothing. Custom graphics
 // subclass it and fill their own sub-meshes in populate_mesh.
 class Graphic : public Component {
@@ -28,7 +31,7 @@ class Graphic : public Component {
   void set_hidden(bool hidden) { hidden_ = hidden; }
 
   void set_dirty() { dirty_ = true; }
-  // The mesh in local space, after the object's mesh modifiers.
+  // The mesh in local space, after the object's enabled mesh modifiers.
   const UiMesh& mesh();
   std::size_t rebuild_count() const { return rebuild_count_; }
 
@@ -45,11 +48,15 @@ class Graphic : public Component {
   Rect local_rect() const;
 
  private:
+  // Identity of the object's enabled mesh modifiers, in component order.
+  std::uint64_t modifiers_signature() const;
+
   Color color_ = Color::white();
   Color tint_ = Color::white();
   bool hidden_ = false;
   bool dirty_ = true;
   Rect built_rect_;
+  std::uint64_t built_modifiers_ = 0;
   UiMesh mesh_;
   std::size_t rebuild_count_ = 0;
 };

@@ -96,13 +96,14 @@ void Image::add_radial(UiSubmesh& submesh, const Rect& rect, const Rect& uv) con
   const float sweep = (fill_clockwise_ ? -2.0f : 2.0f) * kPi * fill_amount_;
   auto vertex = [&](Vector2 t) { return UiVertex{{lerp_in(rect, t).x, lerp_in(rect, t).y, 0}, lerp_in(uv, t), color()}; };
   // A fan from the centre through the square's corners crossed by the sweep.
+  // Each origin is the middle of an edge, so the corners lie 45°, 135°, 225°
+  // and 315° from it in the direction of the sweep.
   std::vector<float> angles{start};
-  const float quarter = 0.5f * kPi;
-  for (float corner = quarter * 0.5f - 4 * quarter; corner < 4 * quarter; corner += quarter) {
-    const float along = (corner - start) / sweep;
-    if (along > 0.0f && along < 1.0f) angles.push_back(corner);
+  const float direction = fill_clockwise_ ? -1.0f : 1.0f;
+  for (int corner = 0; corner < 4; ++corner) {
+    const float offset = (0.25f + 0.5f * static_cast<float>(corner)) * kPi;
+    if (offset < std::abs(sweep)) angles.push_back(start + direction * offset);
   }
-  std::sort(angles.begin() + 1, angles.end(), [&](float a, float b) { return (a - start) / sweep < (b - start) / sweep; });
   angles.push_back(start + sweep);
   const auto centre = static_cast<std::uint32_t>(submesh.vertices.size());
   submesh.vertices.push_back(vertex({0.5f, 0.5f}));

@@ -45,9 +45,9 @@ struct UiMesh {
 // The whole pixels covering a rect (a scissor for clipped drawing).
 render::IntRect enclosing_pixels(const Rect& rect);
 
-// Components on a graphic's object that implement this receive its built mesh
+// Enabled components on a graphic's object that implement this receive its built mesh
 // (in component order) and may move, add or recolour vertices; their result
-// is what is drawn and hit.
+// is what is drawn. Hits still test the graphic's rect.
 class MeshModifier {
  public:
   virtual ~MeshModifier() = default;

@@ -67,7 +67,10 @@ bool raycasts(const Canvas& canvas) {
 
 UiSystem::UiSystem(Engine& engine) : engine_(&engine) {
   input_system(engine);  // its hooks come first
-  dispatch_hook_ = engine.hooks().add(FramePhase::UiDispatch, [this] { dispatch(); });
+  dispatch_hook_ = engine.hooks().add(FramePhase::UiDispatch, [this] {
+    fit_root_canvases();
+    dispatch();
+  });
 }
 
 UiSystem::~UiSystem() {
@@ -86,6 +89,22 @@ void UiSystem::remove(Canvas& canvas) { std::erase(canvases_, &canvas); }
 
 void UiSystem::canvas_enabled(Canvas& /*canvas*/) {}
 
+// Before the dispatch and the first-frame callbacks of the frame, so both see
+// the screen's size even on a canvas's first frame.
+void UiSystem::fit_root_canvases() {
+  const std::vector<Canvas*> canvases = canvases_;
+  for (Canvas* canvas : canvases) {
+    if (canvas->is_active_and_enabled() && canvas->is_root()) fit_root(*canvas);
+  }
+}
+
+void UiSystem::fit_root(Canvas& canvas) {
+  if (const auto* scaler = canvas.object().get_component<CanvasScaler>()) {
+    canvas.set_scale_factor(scale_factor_for(scaler->settings, canvas.pixel_rect().size()));
+  }
+  canvas.place_root();
+}
+
 void UiSystem::update_canvases() {
   const std::vector<Canvas*> canvases = canvases_;
   for (Canvas* canvas : canvases) {
@@ -94,10 +113,7 @@ void UiSystem::update_canvases() {
 }
 
 void UiSystem::update_canvas(Canvas& canvas) {
-  if (const auto* scaler = canvas.object().get_component<CanvasScaler>()) {
-    canvas.set_scale_factor(scale_factor_for(scaler->settings, canvas.pixel_rect().size()));
-  }
-  canvas.place_root();
+  fit_root(canvas);
   WalkState root;
   if (const Transform* parent = canvas.transform().parent()) {
     root.parent_world = parent->local_to_world_matrix();

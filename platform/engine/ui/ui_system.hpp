@@ -29,7 +29,8 @@ class EventSystem;
 
 // The UI of one engine (Engine::module_state): its canvases and event
 // systems, the canvas update, the overlay draw and pointer dispatch (frame
-// step 4). attach() plugs the canvas update, the overlay canvases and then
+// step 4, after fitting the root canvases to the screen, so first-frame
+// callbacks see their canvas's real size). attach() plugs the canvas update, the overlay canvases and then
 // the immediate-mode overlay into a render system's hooks; without one,
 // update_canvases() runs the canvas update by hand.
 class UiSystem {
@@ -72,6 +73,9 @@ class UiSystem {
 
  private:
   void feed_focused_field();
+  // Scale factor and root placement (screen, scaler, camera) of root canvases.
+  void fit_root_canvases();
+  void fit_root(Canvas& canvas);
 
   Engine* engine_;
   LifeTokenPtr token_ = std::make_shared<LifeToken>();

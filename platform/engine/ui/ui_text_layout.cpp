@@ -57,7 +57,8 @@ class Wrapper {
   struct Mark {
     std::size_t run;
     std::size_t offset;
-    float width_after;  // line width after the space
+    float width_before;  // line width up to the space: the broken line's
+    float width_after;   // line width after the space
   };
 
   void add(render::GlyphAtlas* atlas, char32_t code_point, std::string bytes) {
@@ -68,7 +69,7 @@ class Wrapper {
     }
     const float advance = atlas ? fonts_.resolve(*atlas, code_point, pixel_size_, false).glyph->advance : 0.0f;
     if (settings_.wrap && line_width_ + advance > width_ && line_width_ > 0.0f && code_point != U' ') break_line();
-    if (code_point == U' ') space_ = Mark{out_.runs.size() - 1, out_.runs.back().text.size(), line_width_ + advance};
+    if (code_point == U' ') space_ = Mark{out_.runs.size() - 1, out_.runs.back().text.size(), line_width_, line_width_ + advance};
     out_.runs.back().text += bytes;
     line_width_ += advance;
   }
@@ -78,7 +79,7 @@ class Wrapper {
       // The space becomes the break; what followed it starts the new line.
       out_.runs[space_->run].text[space_->offset] = '\n';
       const float rest = line_width_ - space_->width_after;
-      out_.widest = std::max(out_.widest, space_->width_after);
+      out_.widest = std::max(out_.widest, space_->width_before);
       ++out_.line_count;
       line_width_ = rest;
       space_.reset();

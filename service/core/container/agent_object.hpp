@@ -78,6 +78,11 @@ class AgentObject : public engine::Script {
 
  protected:
   bool IsRegisteredAgent() const { return agent().unchecked() == static_cast<const T*>(this); }
+  // Empties the slot: the former agent stays and works on, and the next T
+  // created registers in its place.
+  static void ForgetAgent() { Agents().agents.erase(typeid(T)); }
+  // Makes this instance the registered agent, replacing the slot's holder.
+  void BecomeAgent() { Agents().agents[typeid(T)] = ref(); }
 
  private:
   template <class Instantiate>

@@ -83,6 +83,16 @@ void LocalizationManager::AddSound(Clip clip, bool multilanguage) {
   current->AddSound(std::move(clip), multilanguage ? current->language_sounds : current->nonlanguage_sounds);
 }
 
+std::string LocalizationManager::FileExtension(TextFormat format) {
+  switch (format) {
+    case TextFormat::JsonSingleRoot:
+    case TextFormat::JsonSeveralRoot: return ".json";
+    case TextFormat::XmlSingleRoot:
+    case TextFormat::XmlSeveralRoot: return ".xml";
+    default: return {};
+  }
+}
+
 void LocalizationManager::InitLanguageText(Language lang) {
   const KWOSettingsData& settings = KWOSettings::settings();
   if (settings.locale_text_format == TextFormat::none) return;

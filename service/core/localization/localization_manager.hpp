@@ -36,6 +36,10 @@ struct LocalizationManager {
 
   static SafeEvent<void(Language)>& OnLanguageLoaded() { return LocalizationStorage::OnLanguageLoaded(); }
 
+  // ".json" or ".xml" for the JSON and XML forms, else empty; appended to
+  // server addresses only.
+  static std::string FileExtension(TextFormat format);
+
   static void InitLanguageText(Language lang);
   static void ResultLoadTextHandler(std::shared_ptr<LocalizationText> result, bool successfully, Language lang);
 };

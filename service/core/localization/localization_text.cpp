@@ -13,9 +13,11 @@ namespace KWO {
 
 namespace {
 
-std::string MemberText(const nlohmann::json& entry, const char* name) {
+// A string member; missing when absent or of another type.
+std::optional<std::string> MemberText(const nlohmann::json& entry, const char* name) {
   const auto found = entry.find(name);
-  return found != entry.end() && found->is_string() ? found->get<std::string>() : std::string();
+  if (found == entry.end() || !found->is_string()) return std::nullopt;
+  return found->get<std::string>();
 }
 
 // One object whose "data" member lists objects with "key" and "text".
@@ -76,8 +78,8 @@ bool LocalizationText::TryParse(std::string_view content, TextFormat format, std
 }
 
 std::string LocalizationText::operator()(std::string_view key, std::string_view defVal) const {
-  const auto found = std::find_if(data.begin(), data.end(), [&](const LocalTextData& entry) { return entry.key == key; });
-  if (found != data.end()) return found->text;
+  const auto found = std::find_if(data.begin(), data.end(), [&](const LocalTextData& entry) { return entry.key && *entry.key == key; });
+  if (found != data.end()) return found->text.value_or(std::string());
   if (!defVal.empty()) return std::string(defVal);
   KWODebugExtensions::Error(KWODebug::Localization, "Text with key '" + std::string(key) + "'  does not exist .");
   return empty;

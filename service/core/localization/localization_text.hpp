@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,9 +11,11 @@
 
 namespace KWO {
 
+// One entry of a text table; a reader gives "missing" for an absent member.
+// An entry without a key is never matched, a missing text reads as "".
 struct LocalTextData {
-  std::string key;
-  std::string text;
+  std::optional<std::string> key;
+  std::optional<std::string> text;
 };
 
 // The text table of one language: key and text pairs in file order.
@@ -25,7 +28,8 @@ class LocalizationText {
   Language loaded_lang = Language::None;
   std::vector<LocalTextData> data;
 
-  // The text of the first entry whose key equals `key` exactly; else `defVal`
+  // The text of the first entry whose key equals `key` exactly (a missing
+  // text is ""); else `defVal`
   // when it is not empty; else the missing-key error and "####".
   std::string operator()(std::string_view key, std::string_view defVal) const;
 

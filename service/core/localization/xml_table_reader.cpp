@@ -41,6 +41,13 @@ pugi::xml_node SingleRoot(const pugi::xml_document& document) {
   return root.type() == pugi::node_element && !root.next_sibling() ? root : pugi::xml_node();
 }
 
+// An attribute's value; missing when the element has no such attribute.
+std::optional<std::string> AttributeText(const pugi::xml_node& element, const char* name) {
+  const pugi::xml_attribute attribute = element.attribute(name);
+  if (!attribute) return std::nullopt;
+  return std::string(attribute.value());
+}
+
 }  // namespace
 
 std::optional<std::vector<LocalTextData>> ReadXmlTextTable(std::string_view content) {
@@ -52,7 +59,7 @@ std::optional<std::vector<LocalTextData>> ReadXmlTextTable(std::string_view cont
   if (std::string_view(root.name()) != "LocalizationText") return std::nullopt;
   std::vector<LocalTextData> entries;
   for (const pugi::xml_node entry : root.child("data").children("String")) {
-    entries.push_back({entry.attribute("key").value(), entry.attribute("text").value()});
+    entries.push_back({AttributeText(entry, "key"), AttributeText(entry, "text")});
   }
   return entries;
 }

@@ -1,5 +1,7 @@
 #include "service/core/logging/catched_exception.hpp"
 
+#include <stdexcept>
+
 #include <fmt/format.h>
 
 #include "engine/core/errors.hpp"
@@ -45,6 +47,14 @@ void LogExceptionRecord(std::string_view type, std::string_view message, std::st
                         std::string(type)});
   } catch (...) {
     engine::log_error("a caught exception could not be logged");
+  }
+}
+
+void LogFailureAsException(std::string_view prefix, const std::string& message) noexcept {
+  try {
+    CatchedException::Log(prefix, std::runtime_error(message));
+  } catch (...) {
+    engine::log_error("a failure could not be logged");
   }
 }
 

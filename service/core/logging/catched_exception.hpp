@@ -33,6 +33,10 @@ std::string ExceptionTypeName(const std::exception& e);
 // Writes an exception-level record "<type>: <message>" with a stack trace.
 void LogExceptionRecord(std::string_view type, std::string_view message, std::string_view stack_trace) noexcept;
 
+// Logs a failure reported as text (a file operation's error) as a caught
+// exception with the prefix.
+void LogFailureAsException(std::string_view prefix, const std::string& message) noexcept;
+
 namespace Utils {
 void LogException(const std::exception& e, std::string_view prefix) noexcept;
 }  // namespace Utils

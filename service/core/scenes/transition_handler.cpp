@@ -9,6 +9,7 @@
 #include "engine/core/scene_object.hpp"
 #include "engine/scenes/scene_manager.hpp"
 #include "service/core/ads/ads_interop.hpp"
+#include "service/core/analytics/analytics_manager.hpp"
 #include "service/core/logging/kwo_debug.hpp"
 #include "service/core/scenes/scene_loader_base.hpp"
 #include "service/core/scenes/service_fade.hpp"
@@ -27,11 +28,17 @@ void Info(const std::string& message) { KWODebugExtensions::Log(KWODebug::SceneL
 engine::SceneManager& Scenes() { return engine::Engine::current().scenes(); }
 float OrDefault(float duration) { return duration < 0 ? KWOSettings::settings().transition_duration : duration; }
 
+// The part of the published progress an operation fills: offset + its progress x scale, at most 1.
+struct ProgressShare {
+  float offset = 0;
+  float scale = 1;
+  void Publish(float progress) const { SceneLoaderBase::ChangeLoadProgress(std::min(offset + progress * scale, 1.F)); }
+};
+
 // Publishes the operation's progress each frame until it is done.
-template <class Map>
-engine::Coroutine PublishUntilDone(std::shared_ptr<engine::SceneOperation> operation, Map map) {
+engine::Coroutine PublishUntilDone(std::shared_ptr<engine::SceneOperation> operation, ProgressShare share) {
   while (!operation->is_done()) {
-    SceneLoaderBase::ChangeLoadProgress(std::min(map(operation->progress()), 1.F));
+    share.Publish(operation->progress());
     co_yield engine::next_frame();
   }
 }
@@ -225,12 +232,14 @@ engine::Coroutine TransitionHandler::LoadTarget(std::shared_ptr<TransitionHandle
   t->operation = t->StartTargetLoad();
   if (!t->operation) co_return;
   t->operation->set_allow_scene_activation(t->allow_done_transition);
+  const ProgressShare share{offset, scale};
+  // Published before the new scene's creation, enable and start callbacks,
+  // so the sounds they ask for are not refused as those of a hidden scene.
+  t->operation->on_ready_to_activate([share](engine::SceneOperation& loaded) { share.Publish(loaded.progress()); });
   if (engine::Yield wait; t->RemainingAnimation(start, wait)) co_yield wait;
-  // Named waits: the compiler mishandles lambda temporaries inside co_yield.
-  const engine::Yield published =
-      engine::routine(PublishUntilDone(t->operation, [offset, scale](float p) { return offset + p * scale; }));
-  co_yield published;
+  co_yield engine::routine(PublishUntilDone(t->operation, share));
   SceneLoaderBase::ChangeLoadProgress(1);
+  // A named wait: the compiler mishandles lambda temporaries inside co_yield.
   const engine::Yield until_active =
       engine::wait_while([t] { return !t->allow_done_transition || !SceneLoaderBase::IsSceneActive(t->target_scene); });
   co_yield until_active;
@@ -254,7 +263,7 @@ void TransitionViaEmpty::SceneFaded() {
     Info("Load empty scene");
     Scenes().create_scene(SceneLoaderBase::none_scene);
     if (auto unload = Scenes().unload_async(t->current_scene)) {
-      co_yield engine::routine(PublishUntilDone(unload, [](float p) { return p * 0.5F; }));
+      co_yield engine::routine(PublishUntilDone(unload, ProgressShare{0, 0.5F}));
     }
     if (t->CheckAllOffers(t->current_scene) == OfferReply::ShowWithAds) ServiceFade::SetAlpha(0);
   }(self)));
@@ -269,13 +278,15 @@ engine::RoutinePtr TransitionViaEmpty::LoadAction() {
 
 // ---- Simulated ------------------------------------------------------------
 
-engine::Coroutine TransitionHandler::FinishSimulated(std::shared_ptr<TransitionHandler> t, double start) {
+engine::Coroutine TransitionHandler::FinishSimulated(std::shared_ptr<TransitionHandler> t, double start,
+                                                     std::optional<std::string> screen_name) {
   if (t->handle_loadables && SceneLoaderBase::IsResourcesAreWaiting()) {
     if (t->visible_loading_ui) ServiceFade::ShowLoadingUI();
     co_yield SceneLoaderBase::LoadResourcesAction();
   }
   if (engine::Yield wait; t->RemainingAnimation(start, wait)) co_yield wait;
   while (!t->allow_done_transition) co_yield engine::next_frame();
+  if (screen_name) AnalyticsManager::Log(AnalyticsEvents::LogScreen, *screen_name);
   t->Complete();
 }
 
@@ -379,7 +390,7 @@ engine::RoutinePtr SimulationTransitionOffersHandler::LoadAction() {
       }
       t->target_scene = t->transition_name;
     }
-    co_yield engine::routine(FinishSimulated(t, start));
+    co_yield engine::routine(FinishSimulated(t, start, t->transition_name));
     t->RunScreenChanged(t->screen_changed);
   }(self));
 }

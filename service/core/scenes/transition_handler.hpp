@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/coroutine.hpp"
@@ -89,12 +90,15 @@ class TransitionHandler : public std::enable_shared_from_this<TransitionHandler>
   // The unscaled wait left of animation_duration since `start`; nothing when none is left.
   bool RemainingAnimation(double start, engine::Yield& wait) const;
   static double UnscaledNow();
-  // The end of the simulated kinds: loadables, remaining time, activation gate, Complete.
-  // Loadables, the target's load with its fall-back, progress offset + load x scale, the
-  // remaining animation time, the activation gate and the active target, then Complete.
+  // Loadables, the target's load with its fall-back, progress offset + load x scale (also
+  // published when the loaded scene is about to activate), the remaining animation time,
+  // the activation gate and the active target, then Complete.
   static engine::Coroutine LoadTarget(std::shared_ptr<TransitionHandler> t, double start, float offset, float scale);
-  static engine::Coroutine FinishSimulated(std::shared_ptr<TransitionHandler> t, double start);
-  bool loadStarted() const { return loadAction.task() != nullptr; }
+  // The end of the simulated kinds: loadables, remaining time, activation
+  // gate, the screen event of `screen_name` when given, Complete.
+  static engine::Coroutine FinishSimulated(std::shared_ptr<TransitionHandler> t, double start,
+                                           std::optional<std::string> screen_name = std::nullopt);
+  bool loadStarted() const { return loadAction.was_started(); }
   void SubscribeAdEnd();
   void RunScreenChanged(const Action& screen_changed);
 

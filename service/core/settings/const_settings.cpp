@@ -2,9 +2,53 @@
 
 #include <limits>
 
+#include <fmt/format.h>
+
 #include "engine/core/engine.hpp"
+#include "engine/io/file_system.hpp"
+#include "engine/log/log.hpp"
+#include "service/core/logging/catched_exception.hpp"
+#include "service/core/utils/utils.hpp"
 
 namespace KWO {
+
+namespace {
+
+ConstSettings::State& StateOf() { return engine::Engine::current().module_state<ConstSettings::State>(); }
+
+engine::Platform RunningPlatform() { return engine::Engine::current().facts().platform(); }
+
+// Appends `key` and `value` when the value is given.
+void AppendWhenGiven(std::string& out, std::string_view key, std::string_view value) {
+  if (value.empty()) return;
+  out += key;
+  out += value;
+}
+
+// The Play store's referrer: source, then medium and campaign when given.
+std::string AndroidReferrer(std::string_view source, std::string_view medium, std::string_view campaign) {
+  std::string out = "&referrer=utm_source%3D";
+  out += source;
+  AppendWhenGiven(out, "%26utm_medium%3D", medium);
+  AppendWhenGiven(out, "%26utm_campaign%3D", campaign);
+  return out;
+}
+
+// A dynamic link on the alias's host whose target is the app's store page.
+std::string IPhoneDynamicLink(std::string_view alias, std::string_view source, std::string_view medium,
+                              std::string_view campaign, std::string_view bundleName) {
+  std::string out = fmt::format("https://{}.link.invalid/?link={}{}", alias, ConstSettings::appleStoreUrl, alias);
+  if (!bundleName.empty()) out += fmt::format("&ibi={}&isi={}", bundleName, alias);
+  out += "&utm_source=";
+  out += source;
+  AppendWhenGiven(out, "&utm_medium=", medium);
+  AppendWhenGiven(out, "&utm_campaign=", campaign);
+  return out + "&efr=1";
+}
+
+}  // namespace
+
+void ConstSettings::SetStoreIdProvider(StoreIdProvider provider) { StateOf().storeIdProvider = std::move(provider); }
 
 std::uint32_t ConstSettings::GetVersionNumber(std::string_view version_str) {
   constexpr std::uint64_t kMax = std::numeric_limits<std::uint32_t>::max();
@@ -21,6 +65,58 @@ std::uint32_t ConstSettings::GetVersionNumber(std::string_view version_str) {
 
 std::uint32_t ConstSettings::GetVersionNumber() {
   return GetVersionNumber(engine::Engine::current().facts().version_text());
+}
+
+std::string ConstSettings::GetApplicationAlias() { return GetApplicationAlias(RunningPlatform()); }
+
+std::string ConstSettings::GetApplicationAlias(engine::Platform platform) {
+  if (platform != engine::Platform::IPhonePlayer) return Utils::GetApplicationBundle(platform);
+  const StoreIdProvider& provider = StateOf().storeIdProvider;
+  return provider ? provider() : std::string();
+}
+
+std::string ConstSettings::GetMarketURL(std::string_view app_alias) {
+  if (app_alias.size() < 2) {
+    engine::log_error("ConstSettings: GetMarketURL( app_alias ) is empty");
+    return {};
+  }
+  switch (RunningPlatform()) {
+    case engine::Platform::OSXPlayer:
+    case engine::Platform::WindowsPlayer:
+    case engine::Platform::LinuxPlayer: return {};
+    case engine::Platform::IPhonePlayer: return std::string(appleStoreUrl) + std::string(app_alias);
+    default: return "market://details?id=" + std::string(app_alias);
+  }
+}
+
+std::string ConstSettings::GetUTMLink(std::string_view app_alias, std::string_view utm_source,
+                                      std::string_view utm_medium, std::string_view utm_campaign,
+                                      std::string_view bundleName) {
+  std::string url = GetMarketURL(app_alias);
+  if (url.empty() || utm_source.empty()) return url;
+  switch (RunningPlatform()) {
+    case engine::Platform::Android: return url + AndroidReferrer(utm_source, utm_medium, utm_campaign);
+    case engine::Platform::IPhonePlayer:
+      return IPhoneDynamicLink(app_alias, utm_source, utm_medium, utm_campaign, bundleName);
+    default: return url;
+  }
+}
+
+std::string ConstSettings::GetApplicationMarketURL() {
+  const std::string alias = GetApplicationAlias();
+  return GetUTMLink(alias, "OpenSelf", "kwo_referral", "", alias);
+}
+
+std::optional<std::string> ConstSettings::GetStorageIconPath(std::string_view alias) {
+  if (alias.empty()) return std::nullopt;
+  const std::string folder =
+      engine::Engine::current().facts().persistent_data_path() + "/" + std::string(cacheIconsFolder) + "/";
+  std::string error;
+  if (!engine::fs::create_folders(folder, &error)) {
+    LogFailureAsException("Create storage icon", error);
+    return std::nullopt;
+  }
+  return folder + std::string(alias.substr(0, alias.find('/'))) + ".png";
 }
 
 }  // namespace KWO

@@ -15,6 +15,11 @@ std::uint32_t KWOSettingsData::global_assets_version() const {
   return static_cast<std::uint32_t>(custom_global_assets_version);
 }
 
+std::string KWOSettingsData::global_assets_version_folder() const {
+  if (custom_global_assets_version < 0) return {};
+  return std::to_string(global_assets_version());
+}
+
 void RegisterSettingsTypes() {
   engine::register_value_type<PathInfo>({.short_name = "PathInfo", .full_name = "KWO.PathInfo", .module = "service_core"});
   engine::describe<PathInfo>().field("prefix", &PathInfo::prefix).field("postfix", &PathInfo::postfix);

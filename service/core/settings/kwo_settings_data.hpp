@@ -49,6 +49,10 @@ class KWOSettingsData : public engine::DataAsset {
   // The content version: -1 (or any negative value) gives 1, 0 the
   // application's version number, anything else itself.
   std::uint32_t global_assets_version() const;
+  // The version folder of content addresses: empty for a negative version,
+  // else the unsigned decimal version (0 stands for the application's
+  // version number).
+  std::string global_assets_version_folder() const;
 };
 
 // Registers the settings asset and the value types it holds.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tween/ease.hpp"
 
 namespace engine::tw {
@@ -39,6 +41,11 @@ TEST(Ease, ValuesAtChosenFractions) {
       {Ease::OutBounce, 0.2f, kDefaultOvershoot, 0.3025f},
       {Ease::InBounce, 0.5f, kDefaultOvershoot, 0.234375f},
       {Ease::OutElastic, 0.1f, kDefaultOvershoot, 1.25f},
+      {Ease::InOutElastic, 0.25f, kDefaultOvershoot, 0.0119694f},
+      {Ease::InOutElastic, 0.4f, kDefaultOvershoot, -0.1174616f},
+      {Ease::InOutElastic, 0.5f, kDefaultOvershoot, 0.5f},
+      {Ease::InOutElastic, 0.549f, kDefaultOvershoot, 0.9490288f},
+      {Ease::InOutElastic, 0.75f, kDefaultOvershoot, 0.9880306f},
   };
   for (const auto& c : cases) {
     EXPECT_NEAR(evaluate(c.ease, c.t, c.overshoot), c.expected, 1e-5f)
@@ -50,6 +57,13 @@ TEST(Ease, EveryEaseStartsAtZeroAndEndsAtOne) {
   for (const Ease ease : enum_values<Ease>()) {
     EXPECT_NEAR(evaluate(ease, 0.0f), 0.0f, 1e-5f) << enum_name(ease);
     EXPECT_NEAR(evaluate(ease, 1.0f), 1.0f, 1e-5f) << enum_name(ease);
+  }
+}
+
+// A -0 start would show as "-0" wherever a start value is printed.
+TEST(Ease, EveryEaseStartsAtPositiveZero) {
+  for (const Ease ease : enum_values<Ease>()) {
+    EXPECT_FALSE(std::signbit(evaluate(ease, 0.0f))) << enum_name(ease);
   }
 }
 

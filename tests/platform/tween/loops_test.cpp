@@ -71,5 +71,43 @@ TEST_F(LoopsTest, AFrameLongerThanALoopFiresEachStepComplete) {
   EXPECT_FLOAT_EQ(last, 1.0f);
 }
 
+// An endless loop of zero length is one loop per frame, however long the
+// frame: never a spin, never a skipped frame.
+TEST_F(LoopsTest, AnEndlessLoopOfZeroLengthStepsExactlyOncePerUpdate) {
+  struct Case {
+    const char* name;
+    std::function<Tween()> make;
+    bool plays_per_loop;  // writes a value or calls back once per loop
+  };
+  int values = 0;
+  const Case cases[] = {
+      {"a zero-duration tween", [&] { return virtual_float(0, 1, 0, [&values](float) { ++values; }); }, true},
+      {"an empty sequence", [] { return Tween(sequence()); }, false},
+      {"a sequence of a callback", [&] { return Tween(sequence().append_callback([&values] { ++values; })); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    values = 0;
+    int steps = 0;
+    int updates = 0;
+    int completes = 0;
+    Tween tween = c.make();
+    tween.loops(-1)
+        .on_step_complete([&steps] { ++steps; })
+        .on_update([&updates] { ++updates; })
+        .on_complete([&completes] { ++completes; });
+    const double frames[] = {kDt, kDt, 2.0, 1.0 / 60, kDt};
+    for (std::size_t i = 0; i < std::size(frames); ++i) {
+      step(1, frames[i]);
+      EXPECT_EQ(steps, static_cast<int>(i) + 1);
+      EXPECT_EQ(updates, static_cast<int>(i) + 1);
+      EXPECT_EQ(values, c.plays_per_loop ? static_cast<int>(i) + 1 : 0);
+    }
+    EXPECT_EQ(completes, 0);
+    EXPECT_TRUE(tween.is_active());
+    kill_all();
+  }
+}
+
 }  // namespace
 }  // namespace engine::tw::testing

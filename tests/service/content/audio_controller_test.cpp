@@ -50,6 +50,15 @@ TEST_F(AudioControllerTest, UnconfiguredGroupGivesEmptyWithCallbacksQueued) {
   EXPECT_TRUE(log_.contains("Audio group 7"));
 }
 
+TEST_F(AudioControllerTest, GetGroupOutsideTheListRaisesTheIndexError) {
+  const int count = AudioControllerBase::GroupCount();
+  ASSERT_GT(count, 0);
+  EXPECT_NO_THROW(AudioControllerBase::GetGroup(count - 1));
+  for (const int index : {-1, count, count + 5}) {
+    EXPECT_THROW(AudioControllerBase::GetGroup(index), engine::IndexOutOfRangeError) << index;
+  }
+}
+
 TEST_F(AudioControllerTest, GroupCannotChangeAfterStart) {
   AudioHandler request({LocalizationManager::GetSound("hello")});
   request.Group(AudioGroupSettings::VOICE).Start();

@@ -11,7 +11,6 @@
 #include "service/core/localization/localization_manager.hpp"
 #include "service/core/localization/localization_resources.hpp"
 #include "service/core/localization/localization_state.hpp"
-#include "service/core/localization/text_table_resources.hpp"
 #include "service/core/scenes/load_resources.hpp"
 #include "service/core/startup/startup_hooks.hpp"
 #include "service_fixture.hpp"
@@ -257,10 +256,11 @@ TEST(LocalizationTextTest, LookupTakesTheFirstEntryThenTheDefault) {
   engine::Engine engine;
   engine::LogCapture log;
   LocalizationText text;
-  text.data = {{"hi", "Hello"}, {"hi", "Second"}, {"Play", "Go"}};
+  text.data = {{"hi", "Hello"}, {"hi", "Second"}, {"Play", "Go"}, {std::nullopt, "keyless"}, {"blank", std::nullopt}};
   const std::vector<std::tuple<std::string, std::string, std::string, bool>> table{
       {"hi", "", "Hello", false},    {"Play", "x", "Go", false},  {"play", "Play", "Play", false},
-      {"k", "####", "####", false},  {"k", "", "####", true},
+      {"k", "####", "####", false},  {"k", "", "####", true},     {"", "d", "d", false},
+      {"blank", "d", "", false},
   };
   for (const auto& [key, def, expected, logs] : table) {
     log.clear();
@@ -275,7 +275,7 @@ TEST(LocalizationTextTest, JsonTablesKeepTheirOrder) {
                                          TextFormat::JsonSingleRoot, table, "English"));
   ASSERT_EQ(table->data.size(), 2u);
   EXPECT_EQ(table->data[1].key, "b");
-  EXPECT_EQ(table->data[1].text, "");
+  EXPECT_EQ(table->data[1].text, std::nullopt);
   ASSERT_TRUE(LocalizationText::TryParse("{}", TextFormat::JsonSeveralRoot, table, "English"));
   EXPECT_TRUE(table->data.empty());
   EXPECT_FALSE(LocalizationText::TryParse("{\"data\": [", TextFormat::JsonSingleRoot, table, "English"));
@@ -295,7 +295,7 @@ TEST(LocalizationTextTest, XmlTablesListTheirStringsInDocumentOrder) {
   ASSERT_EQ(table->data.size(), 3u);
   EXPECT_EQ(table->data[0].text, "Tom & Jerry");
   EXPECT_EQ(table->data[1].text, "Пр");
-  EXPECT_EQ(table->data[2].key, "");
+  EXPECT_EQ(table->data[2].key, std::nullopt);
   for (const char* broken : {"<LocalizationText><data></LocalizationText>", "<Other/>", "<a b=c/>", ""}) {
     EXPECT_FALSE(LocalizationText::TryParse(broken, TextFormat::XmlSeveralRoot, table, "English")) << broken;
   }
@@ -332,7 +332,7 @@ TEST(LocalizationTextTest, DeeplyNestedXmlIsRefusedAndModestNestingReads) {
   ASSERT_TRUE(LocalizationText::TryParse(nested(100), TextFormat::XmlSingleRoot, table, "English"));
   ASSERT_EQ(table->data.size(), 2u);
   EXPECT_EQ(table->data[0].text, "t");
-  EXPECT_EQ(table->data[1].key, "");
+  EXPECT_EQ(table->data[1].key, std::nullopt);
 }
 
 TEST(LocalizationTextTest, CsvTablesReadTheLanguageColumn) {
@@ -416,12 +416,6 @@ TEST_F(TextTablesTest, AFailedTableFallsBackToTheMainLanguage) {
   LocalizationManager::ResultLoadTextHandler(Table("Play"), true, Language::English);
   EXPECT_EQ(LocalizationManager::GetString("play"), "Play");
   EXPECT_EQ(LocalizationManager::loaded_text_lang(), Language::English);
-}
-
-TEST_F(TextTablesTest, TheResourceLoaderRefusesTheCsvForm) {
-  LoadTextTableFromResources(engine_.resources(), {"LanguageText/Text", ""}, TextFormat::Obsolete, Language::English);
-  EXPECT_TRUE(log_.contains(LogLevel::Error, "LoadableLangText are not supported text format Obsolete"));
-  EXPECT_FALSE(LocalizationManager::localization_text());
 }
 
 // Start-up ------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,11 +13,41 @@
 #include "scene_test_support.hpp"
 #include "service/core/ads/ads_interop.hpp"
 #include "service/core/scenes/transition_handler.hpp"
+#include "service/core/scenes/warning_panel.hpp"
 
 namespace KWO::testing {
 namespace {
 
 using TransitionKindsTest = LoaderFixture;
+
+// Nothing of a transition outlives it: the loader, its routines and its scene
+// load all let go once it has completed and its routine has ended.
+TEST_F(TransitionKindsTest, AFinishedTransitionAndItsSceneLoadAreReleased) {
+  struct Case {
+    const char* kind;
+    std::function<TransitionPtr()> start;
+  };
+  const Case cases[] = {
+      {"main", [] { return SceneLoaderBase::SwitchToScene("Map", 0.2F); }},
+      {"via empty", [] { return SceneLoaderBase::SwitchViaEmpty("Blin"); }},
+      {"simulated", [] { return SceneLoaderBase::SimulateTransition(Action(), Action(), 0.2F); }},
+      {"simulated with offers", [] { return SceneLoaderBase::SimulateTransition("Pause", nullptr, 0.2F); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    std::weak_ptr<TransitionHandler> transition = c.start();
+    ASSERT_FALSE(transition.expired());
+    std::weak_ptr<engine::SceneOperation> operation;
+    for (int i = 0; i < 200 && SceneLoaderBase::IsLoadingLevel(); ++i) {
+      if (const auto running = transition.lock(); running && running->operation) operation = running->operation;
+      Frames(1);
+    }
+    ASSERT_FALSE(SceneLoaderBase::IsLoadingLevel());
+    Frames(1);
+    EXPECT_TRUE(transition.expired());
+    EXPECT_TRUE(operation.expired());
+  }
+}
 
 TEST_F(TransitionKindsTest, ViaEmptyPublishesHalfTheUnloadThenTheLoadFromSixtyPercent) {
   engine_.scenes().set_load_duration("Map", 0.5);
@@ -83,7 +114,11 @@ TEST_F(TransitionKindsTest, AMissingFirstSceneLeavesTheTransitionSetWithTheNoCon
   const TransitionPtr stuck = SceneLoaderBase::SwitchToScene("Nowhere", 0);
   Frames(20);
   EXPECT_TRUE(log_.contains(engine::LogLevel::Error, "First scene MainMenu are not found."));
-  EXPECT_TRUE(log_.contains(engine::LogLevel::Warning, "Prefab not found to path WarningPanel"));
+  ASSERT_TRUE(WarningPanel::IsShown());  // the no-connection form, above the fade
+  const engine::Ref<WarningPanel> panel = WarningPanel::agent();
+  EXPECT_FALSE(panel->IsEmpty());
+  EXPECT_TRUE(panel->image->object().active_self());
+  EXPECT_EQ(&panel->object().transform(), ServiceContainer::canvas().children().back());
   EXPECT_EQ(SceneLoaderBase::GetTransitionHandler(), stuck);
   EXPECT_EQ(SceneLoaderBase::SwitchToScene("Map"), stuck);
   EXPECT_EQ(Active(), "InitScene");

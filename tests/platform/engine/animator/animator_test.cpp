@@ -184,6 +184,43 @@ TEST_F(AnimatorTest, BehavioursHearEnterAndExitInTransitionOrder) {
   EXPECT_EQ(events, expected);
 }
 
+TEST_F(AnimatorTest, ATransitionDurationWarnsOnceAtLoadAndSwitchesAtOnce) {
+  constexpr const char* kBlended = R"({
+    "parameters": [{"name": "Joy", "type": "trigger"}],
+    "layers": [{"name": "Base", "default_state": "idle",
+      "states": [{"name": "idle", "clip": "Anim/idle"}, {"name": "joy", "clip": "Anim/joy"}],
+      "transitions": [{"from": "idle", "to": "joy", "duration": 0.3, "conditions": [{"parameter": "Joy", "op": "set"}]},
+                      {"from": "joy", "to": "idle", "exit_time": 1, "duration": 0}]}]})";
+  const auto duration_warnings = [&] {
+    std::size_t found = 0;
+    for (const LogRecord& record : log_capture.records()) {
+      found += record.level == LogLevel::Warning && record.message.find("transition duration") != std::string::npos;
+    }
+    return found;
+  };
+  add_animator(kBlended);
+  EXPECT_EQ(duration_warnings(), 1u);
+  EXPECT_TRUE(log_capture.contains(LogLevel::Warning, "transition duration 0.3 is treated as 0"));
+  // A second animator on the same controller: no new warning.
+  auto& twin = engine.create_object("Twin").add_component<Animator>();
+  twin.controller = animator->controller;
+  steps(1);
+  animator->set_trigger("Joy");
+  twin.set_trigger("Joy");
+  steps(1);
+  for (Animator* a : {animator, &twin}) {
+    EXPECT_TRUE(a->current_state_info().is_name("joy"));
+    EXPECT_FLOAT_EQ(a->current_state_info().normalized_time, 0.0f) << "switched at once";
+  }
+  steps(1);
+  for (Animator* a : {animator, &twin}) {
+    EXPECT_FLOAT_EQ(a->current_state_info().normalized_time, 0.5f) << "a whole step in joy: nothing blends";
+  }
+  steps(1);
+  EXPECT_TRUE(in("idle"));
+  EXPECT_EQ(duration_warnings(), 1u);
+}
+
 TEST_F(AnimatorTest, ControllerInspectionListsStatesParametersClipsAndEvents) {
   const auto controller = AnimatorController::parse(kController, resolver, "Test");
   EXPECT_EQ(controller->state_names(), (std::vector<std::string>{"idle", "talk", "joy", "wave"}));

@@ -2,7 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include "engine/app/url_opener.hpp"
 #include "engine/log/log_capture.hpp"
+#include "support/temp_folder.hpp"
 
 namespace engine {
 namespace {
@@ -66,6 +74,38 @@ TEST(DesktopUrlOpener, MissingProgramLogsAWarning) {
   LogCapture capture;
   DesktopUrlOpener("no-such-url-opener-program").open("https://example.org");
   EXPECT_TRUE(capture.contains(LogLevel::Warning, "Could not start no-such-url-opener-program"));
+}
+
+// An opener program that writes its argument count and its arguments, each
+// ended by a NUL, to "argv" beside itself.
+std::string argv_recorder(const test_support::TempFolder& folder) {
+  const std::string path = folder / "record-argv";
+  std::ofstream(path) << "#!/bin/sh\n"
+                         "out=\"$(dirname \"$0\")/argv\"\n"
+                         "{ printf '%s\\n' \"$#\"; for a in \"$@\"; do printf '%s\\0' \"$a\"; done; } > \"$out.part\"\n"
+                         "mv \"$out.part\" \"$out\"\n";
+  std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+  return path;
+}
+
+std::string wait_for_file(const std::string& path) {
+  for (int i = 0; i < 1000 && !std::filesystem::exists(path); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(DesktopUrlOpener, PassesTheUrlAsOneLiteralArgumentWithoutAShell) {
+  test_support::TempFolder folder;
+  const std::string planted = folder / "planted";
+  const std::string url = "https://example.org/a b?q=1;touch " + planted + "&x=$(touch " + planted +
+                          ")|`touch " + planted + "` 'single' \"double\" *>" + planted + "\nsecond line";
+  LogCapture capture;
+  DesktopUrlOpener(argv_recorder(folder)).open(url);
+  EXPECT_EQ(wait_for_file(folder / "argv"), "1\n" + url + std::string(1, '\0'));
+  EXPECT_FALSE(std::filesystem::exists(planted));
+  EXPECT_EQ(capture.count(LogLevel::Warning), 0u);
 }
 
 TEST(ApplicationFacts, QualityLevelClampsIntoRange) {

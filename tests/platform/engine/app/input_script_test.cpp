@@ -18,12 +18,13 @@ TEST(InputScript, ParsesEveryEventKind) {
       "0.5\tmove 0.5 0.75   # same time is fine\r\n"
       "1 up 1 0\n"
       "  2 tap 0 1\n"
-      "2.25 key Escape");
+      "2.25 key Escape\n"
+      "3 text h\xc3\xa9llo");
   ASSERT_TRUE(result) << result.error;
   const std::vector<ScriptedInput> expected{
       {0.5, Kind::Down, 0.25f, 0.75f, ""},     {0.5, Kind::Move, 0.5f, 0.75f, ""},
       {1.0, Kind::Up, 1.0f, 0.0f, ""},         {2.0, Kind::Tap, 0.0f, 1.0f, ""},
-      {2.25, Kind::Key, 0.0f, 0.0f, "Escape"},
+      {2.25, Kind::Key, 0.0f, 0.0f, "Escape"}, {3.0, Kind::Text, 0.0f, 0.0f, "h\xc3\xa9llo"},
   };
   EXPECT_EQ(*result.value, expected);
 }
@@ -42,6 +43,9 @@ TEST(InputScript, ErrorsNameTheLine) {
       {"1 down 1.5 0", "line 1: X and Y must be fractions of the screen from 0 to 1"},
       {"1 move 0 nan", "line 1: X and Y must be fractions of the screen from 0 to 1"},
       {"1 key", "line 1: expected 'T key NAME'"},
+      {"1 text", "line 1: expected 'T text STRING'"},
+      {"1 text two words", "line 1: expected 'T text STRING'"},
+      {"1 text \xc3", "line 1: the text is not UTF-8"},
       {"# only\n1", "line 2: expected 'T KIND ...'"},
       {"2 tap 0 0\n1 tap 0 0", "line 2: time 1 is before the previous event's 2"},
   };
@@ -50,6 +54,20 @@ TEST(InputScript, ErrorsNameTheLine) {
     EXPECT_FALSE(result) << c.script;
     EXPECT_EQ(result.error, c.error);
   }
+}
+
+TEST(InputScript, FormattedEventsParseBackToThemselves) {
+  const std::vector<ScriptedInput> events{
+      {0.0, Kind::Down, 0.1f, 0.7f, ""},       {0.008333, Kind::Move, 1.0f / 3.0f, 0.0f, ""},
+      {0.008333, Kind::Up, 1.0f, 2.0f / 3.0f, ""}, {1.5, Kind::Tap, 0.0f, 1.0f, ""},
+      {2.0, Kind::Key, 0.0f, 0.0f, "escape"}, {2.0, Kind::Text, 0.0f, 0.0f, "\xe2\x82\xac" "5"},
+  };
+  std::string script;
+  for (const ScriptedInput& event : events) script += format_scripted_input(event) + "\n";
+  EXPECT_EQ(script.substr(0, script.find('\n')), "0 down 0.1 0.7");
+  auto parsed = parse_input_script(script);
+  ASSERT_TRUE(parsed) << parsed.error;
+  EXPECT_EQ(*parsed.value, events);
 }
 
 TEST(InputScript, LoadNamesTheFile) {

@@ -21,6 +21,7 @@ TEST(LaunchOptions, DefaultsWithoutArguments) {
   EXPECT_FALSE(options.frames || options.seconds || options.dt || options.seed || options.data_dir);
   EXPECT_FALSE(options.scene || options.input_file || options.audio || options.reachability || options.log_scenes ||
                options.fail_on_error);
+  EXPECT_FALSE(options.record_file);
   EXPECT_TRUE(options.screenshots.empty());
   EXPECT_EQ(options.window_width, 1280);
   EXPECT_EQ(options.window_height, 720);
@@ -35,6 +36,7 @@ TEST(LaunchOptions, ParsesEveryOption) {
                        "--data-dir",   "/tmp/run",
                        "--scene",      "Menu",
                        "--input",      "taps.txt",
+                       "--record",     "moves.txt",
                        "--screenshot", "a@1.5",
                        "--screenshot", "mail@home.png@0",
                        "--audio",      "null",
@@ -51,6 +53,7 @@ TEST(LaunchOptions, ParsesEveryOption) {
   EXPECT_EQ(options.data_dir, "/tmp/run");
   EXPECT_EQ(options.scene, "Menu");
   EXPECT_EQ(options.input_file, "taps.txt");
+  EXPECT_EQ(options.record_file, "moves.txt");
   EXPECT_EQ(options.screenshots, (std::vector<ScreenshotRequest>{{"a", 1.5}, {"mail@home.png", 0.0}}));
   EXPECT_EQ(options.audio, AudioBackendKind::kNull);
   EXPECT_EQ(options.reachability, InternetReachability::ViaCarrierDataNetwork);
@@ -111,7 +114,7 @@ TEST(LaunchOptions, UsageListsEveryOption) {
   EXPECT_TRUE(usage.starts_with("usage: game [options]\n"));
   for (std::string_view option :
        {"--frames N", "--seconds S", "--dt S", "--profile NAME", "--seed N", "--data-dir DIR", "--scene NAME",
-        "--input FILE", "--screenshot FILE@T", "--audio NAME", "--reachability N", "--log-scenes", "--fail-on-error", "--size WxH"}) {
+        "--input FILE", "--record FILE", "--screenshot FILE@T", "--audio NAME", "--reachability N", "--log-scenes", "--fail-on-error", "--size WxH"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
 }

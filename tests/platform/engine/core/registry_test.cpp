@@ -28,6 +28,9 @@ struct TestRegistryAbstract : Script {
 };
 struct TestRegistryDuplicate : Script {};
 struct TestRegistryPlain : Script {};
+// Two types of one short name, as two namespaces of game code have them.
+struct TestRegistryFirstShared : Script {};
+struct TestRegistrySecondShared : Script {};
 
 std::string text(const MethodArg& arg) {
   return std::visit(
@@ -62,6 +65,10 @@ void register_test_types() {
         TypeDescription{"TestRegistryB", "Tests.Registry.TestRegistryB", kModule, {}, {}});
     register_component<TestRegistryAbstract>(
         TypeDescription{"TestRegistryAbstract", "Tests.Registry.TestRegistryAbstract", kModule, {}, {"test-offer"}});
+    register_component<TestRegistryFirstShared>(
+        TypeDescription{"TestRegistryShared", "Tests.First.TestRegistryShared", kModule, {}, {}});
+    register_component<TestRegistrySecondShared>(
+        TypeDescription{"TestRegistryShared", "Tests.Second.TestRegistryShared", kModule, {}, {}});
     auto& methods = MethodRegistry::instance();
     for (const MethodArgKind kind : {MethodArgKind::None, MethodArgKind::Bool, MethodArgKind::Int,
                                      MethodArgKind::Float, MethodArgKind::String, MethodArgKind::Object}) {
@@ -140,7 +147,8 @@ TEST_F(RegistryTest, TypesAreListedByModuleAndMarkerInRegistrationOrder) {
   };
   auto& registry = TypeRegistry::instance();
   EXPECT_EQ(names(registry.by_module(kModule)),
-            (std::vector<std::string>{"TestRegistryA", "TestRegistryB", "TestRegistryAbstract"}));
+            (std::vector<std::string>{"TestRegistryA", "TestRegistryB", "TestRegistryAbstract", "TestRegistryShared",
+                                      "TestRegistryShared"}));
   EXPECT_EQ(names(registry.by_marker("test-offer")),
             (std::vector<std::string>{"TestRegistryA", "TestRegistryAbstract"}));
   EXPECT_TRUE(registry.by_module("tests.nothing").empty());
@@ -153,7 +161,6 @@ TEST_F(RegistryTest, DuplicateRegistrationsThrowAndLeaveTheTableAsItWas) {
     std::function<void()> registration;
   };
   const Row rows[] = {
-      {"same short name", [] { register_component<TestRegistryDuplicate>(TypeDescription{"TestRegistryA", "X.Dup", kModule, {}, {}}); }},
       {"same full name",
        [] { register_component<TestRegistryDuplicate>(TypeDescription{"Dup", "Tests.Registry.TestRegistryB", kModule, {}, {}}); }},
       {"short name equal to a full name",
@@ -173,6 +180,33 @@ TEST_F(RegistryTest, DuplicateRegistrationsThrowAndLeaveTheTableAsItWas) {
   }
   EXPECT_EQ(TypeRegistry::instance().all().size(), before);
   EXPECT_EQ(TypeRegistry::instance().find("Dup"), nullptr);
+}
+
+TEST_F(RegistryTest, TypesSharingAShortNameAreFoundByFullNameAndTheShortNameFindsNothing) {
+  auto& registry = TypeRegistry::instance();
+  const TypeInfo* first = registry.find("Tests.First.TestRegistryShared");
+  const TypeInfo* second = registry.find("Tests.Second.TestRegistryShared");
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(first->cpp_type, typeid(TestRegistryFirstShared));
+  EXPECT_EQ(second->cpp_type, typeid(TestRegistrySecondShared));
+  EXPECT_NE(dynamic_cast<TestRegistrySecondShared*>(registry.create_component(second->full_name).get()), nullptr);
+
+  // How dumps name them: the short name only where it finds the type.
+  EXPECT_EQ(registry.authored_name(*first), "Tests.First.TestRegistryShared");
+  EXPECT_EQ(registry.authored_name(*registry.find("TestRegistryA")), "TestRegistryA");
+
+  LogCapture capture;
+  EXPECT_EQ(registry.find("TestRegistryShared"), nullptr);
+  ASSERT_EQ(capture.records().size(), 1u);
+  EXPECT_TRUE(capture.contains(LogLevel::Error, "'TestRegistryShared' is ambiguous"));
+  EXPECT_TRUE(capture.contains(LogLevel::Error, "Tests.First.TestRegistryShared, Tests.Second.TestRegistryShared"));
+
+  capture.clear();
+  auto& object = engine_.create_object("Holder");
+  EXPECT_EQ(object.add_component("TestRegistryShared"), nullptr);
+  EXPECT_TRUE(capture.contains(LogLevel::Error, "is ambiguous"));
+  EXPECT_NE(dynamic_cast<TestRegistryFirstShared*>(object.add_component("Tests.First.TestRegistryShared")), nullptr);
 }
 
 TEST_F(RegistryTest, MethodsAreInvokedByNameForEachArgumentKindAndThroughTheBaseType) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <fmt/format.h>
 
+#include <memory>
 #include <optional>
 
 #include "engine/core/coroutine.hpp"
@@ -319,6 +320,49 @@ TEST(RoutineHandleWaitTest, StoppingAHandleOutsideTheFrameResumesTheWaiterInTheN
   rig.engine.step_frames(2, 0.1);
   EXPECT_EQ(rig.take(), (CallLog{"1:outside awaited.0", "1:outside waiter.0", "2:step6 awaited.1",
                                  "3:step6 waiter.1"}));
+}
+
+// Keeps the handle of the routine it runs, as a scene transition does.
+struct HandleKeeper {
+  RoutineHandle routine;
+  int polls = 0;
+};
+
+// Waits until polled `polls` times; the routine and its wait both hold the keeper.
+Coroutine held_by(std::shared_ptr<HandleKeeper> keeper, int polls) {
+  const Yield wait = wait_until([keeper, polls] { return ++keeper->polls >= polls; });
+  co_yield wait;
+}
+
+TEST(RoutineHandleTest, AnObjectKeepingTheHandleOfARoutineThatHoldsItIsReleasedWhenTheRoutineEnds) {
+  struct Row {
+    const char* name;
+    int polls;
+    std::function<void(std::unique_ptr<Rig>&, HandleKeeper&)> end;  // after three frames
+  };
+  const Row rows[] = {
+      {"it ends by itself", 4, [](std::unique_ptr<Rig>&, HandleKeeper&) {}},
+      {"stopped by its handle", 1000,
+       [](std::unique_ptr<Rig>& rig, HandleKeeper& keeper) { rig->host->stop_routine(keeper.routine); }},
+      {"its host destroyed", 1000, [](std::unique_ptr<Rig>& rig, HandleKeeper&) { rig->engine.destroy(*rig->host_object); }},
+      {"its engine ended", 1000, [](std::unique_ptr<Rig>& rig, HandleKeeper&) { rig.reset(); }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto rig = std::make_unique<Rig>();
+    rig->engine.step();
+    std::weak_ptr<HandleKeeper> watched;
+    {
+      auto keeper = std::make_shared<HandleKeeper>();
+      keeper->routine = rig->host->start_routine(routine(held_by(keeper, row.polls)));
+      watched = keeper;
+    }
+    rig->engine.step_frames(3, 0.1);
+    ASSERT_FALSE(watched.expired());
+    row.end(rig, *watched.lock());
+    if (rig) rig->engine.step_frames(2, 0.1);
+    EXPECT_TRUE(watched.expired());
+  }
 }
 
 TEST(RoutineHostTest, DeactivationAndDestructionEndRoutinesButDisablingDoesNot) {

@@ -50,6 +50,10 @@ void register_all() {
   register_component<Jar>(named("Jar"));
   register_component<Gate>(named("Gate"));
   register_component<Spawner>(named("Spawner"));
+  register_component<KitchenLid>({.short_name = "Lid", .full_name = "Kitchen.Lid", .module = "authored-tests"});
+  register_component<PantryLid>({.short_name = "Lid", .full_name = "Pantry.Lid", .module = "authored-tests"});
+  describe<KitchenLid>().field("size", &KitchenLid::size_);
+  describe<PantryLid>().field("size", &PantryLid::size_);
   describe<Link>().field("label", &Link::label).field("object", &Link::object).field("probe", &Link::probe);
   describe<Probe>()
       .field("flag", &Probe::flag_)

@@ -92,6 +92,16 @@ class Gate : public Script {
   void on_enable() override { calls().push_back(std::string("gate saw ready=") + (Jar::ready() ? "true" : "false")); }
 };
 
+// Two types of one short name ("Lid") in two namespaces ("Kitchen.Lid", "Pantry.Lid").
+class KitchenLid : public Script {
+ public:
+  int size_ = 0;
+};
+class PantryLid : public Script {
+ public:
+  int size_ = 0;
+};
+
 // Makes a persistent root object "Spawned" holding a Probe in its enable
 // callback, as services do that create their holder on first use.
 class Spawner : public Script {

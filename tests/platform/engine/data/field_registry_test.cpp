@@ -93,6 +93,36 @@ TEST_F(FieldRegistryTest, AbsentFieldsKeepTheDefaultsAndDerivedTypesListBaseFiel
   EXPECT_EQ(fields[12]->kind, "list<struct Link>");
 }
 
+TEST_F(FieldRegistryTest, TypesSharingAShortNameAreAuthoredAndDumpedByFullName) {
+  LogCapture capture;
+  const auto lids = load_template(R"({"format": 1, "root": {"name": "Lids", "components": [
+      {"type": "Kitchen.Lid", "fields": {"size": 1}}, {"type": "Pantry.Lid", "fields": {"size": 2}},
+      {"type": "Lid", "fields": {"size": 3}}]}})",
+                                  "Lids");
+  ASSERT_TRUE(lids && lids->root());
+  EXPECT_EQ(capture.count(LogLevel::Error), 1u);
+  EXPECT_TRUE(capture.contains(LogLevel::Error, "'Lid' is ambiguous: it names Kitchen.Lid, Pantry.Lid"));
+  const SceneObject& root = *lids->root();
+  ASSERT_EQ(root.components().size(), 3u);  // the transform and the two named in full
+  EXPECT_EQ(root.get_component<KitchenLid>()->size_, 1);
+  EXPECT_EQ(root.get_component<PantryLid>()->size_, 2);
+  const nlohmann::json components = dump_template(root)["root"]["components"];
+  EXPECT_EQ(components[0]["type"], "Kitchen.Lid");
+  EXPECT_EQ(components[1]["type"], "Pantry.Lid");
+
+  // An instance's override names the component in full.
+  resolver_.add("Prefabs/Lids", lids);
+  capture.clear();
+  const auto shelf = load_template(R"({"format": 1, "root": {"children": [{"template": "Prefabs/Lids",
+      "overrides": [{"type": "Pantry.Lid", "fields": {"size": 20}}]}]}})",
+                                   "Shelf");
+  ASSERT_TRUE(shelf && shelf->root());
+  EXPECT_TRUE(capture.records().empty()) << capture.records().front().message;
+  const SceneObject& instance = shelf->root()->transform().child(0).object();
+  EXPECT_EQ(instance.get_component<PantryLid>()->size_, 20);
+  EXPECT_EQ(instance.get_component<KitchenLid>()->size_, 1);
+}
+
 TEST_F(FieldRegistryTest, EachProblemWarnsOnceNamingFileObjectTypeAndFieldAndTheRestLoads) {
   struct Case {
     const char* component;  // one component entry

@@ -102,6 +102,9 @@ TEST(RenderStep, ScheduledScreenshotsAreWrittenInTheFirstFrameAtOrPastTheirTime)
   test_support::TempFolder folder;
   f.system.schedule_screenshots({{folder / "late.png", 0.15}, {folder / "first.png", 0.0}, {folder / "never.png", 5.0},
                                  {folder / "third.png", 0.2}});
+  // Known from the frame's start (headless runs rasterize only those frames).
+  std::vector<bool> due;
+  f.engine.hooks().add(FramePhase::FrameStart, [&] { due.push_back(f.system.screenshot_due()); });
   // Frames run at unscaled times 0, 0.1 and 0.2; each file is written once.
   const std::vector<std::vector<std::string>> expected{
       {"first.png"}, {"first.png"}, {"first.png", "late.png", "third.png"}};
@@ -113,6 +116,7 @@ TEST(RenderStep, ScheduledScreenshotsAreWrittenInTheFirstFrameAtOrPastTheirTime)
     }
     EXPECT_EQ(written, files) << f.engine.time().frame_count();
   }
+  EXPECT_EQ(due, (std::vector<bool>{true, false, true}));
 }
 
 TEST(RenderStep, MasksIncrementBeforeTheirFirstRendererAndDecrementAfterTheLast) {

@@ -139,6 +139,20 @@ TEST_F(ResourcesTest, AssetsLoadOnceAndAreShared) {
   EXPECT_EQ(capture.count(LogLevel::Error), 1u);
 }
 
+// References come from downloaded bundles too: none reaches a file outside the root.
+TEST_F(ResourcesTest, AReferenceThatCouldLeaveTheRootFindsNothing) {
+  test_support::TempFolder outside;
+  fs::write_text(outside / "secret.txt", "secret");
+  const std::string escape = std::filesystem::relative(outside.path(), root_.path()).generic_string() + "/secret";
+  ASSERT_TRUE(escape.starts_with("../"));
+  for (const std::string& path : {escape, outside.path() + "/secret", std::string("Resources/Texts/../Texts/hello"),
+                                  std::string("Resources/./Texts/hello"), std::string("Resources//Texts/hello")}) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(resources_.resolve(path, typeid(TextAsset)), nullptr);
+  }
+  EXPECT_NE(resources_.resolve("Resources/Texts/hello", typeid(TextAsset)), nullptr);
+}
+
 TEST_F(ResourcesTest, LoadAllListsOneFolderByFileName) {
   EXPECT_EQ(names_of(resources_.load_all<TextAsset>("Texts/")), (std::vector<std::string>{"Hello", "bom", "hello"}));
   EXPECT_EQ(names_of(resources_.load_all<TextAsset>("Texts")), names_of(resources_.load_all<TextAsset>("Texts/")));

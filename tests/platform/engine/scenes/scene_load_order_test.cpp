@@ -50,6 +50,41 @@ TEST_F(SceneLoadOrderTest, SingleLoadReplacesTheOldSceneAroundThePersistentOne) 
                      "P.routine"}));
 }
 
+// A load's ready report comes once its old scenes are gone and before any
+// callback of the new scene, so a listener can act on it before they run.
+TEST_F(SceneLoadOrderTest, AsyncLoadReportsReadyAtNinetyPercentBeforeTheNewScenesCallbacks) {
+  struct Case {
+    LoadSceneMode mode;
+    CallLog events;
+  };
+  const Case cases[] = {
+      {LoadSceneMode::Single,
+       {"A.r.disable", "E.r.disable", "A.r.destroy", "E.r.destroy", "scene-unloaded S1", "ready 0.90",
+        "B.r.awake", "C.r.awake", "D.r.awake", "B.r.enable", "C.r.enable", "D.r.enable",
+        "active-scene-changed S1 -> S2", "scene-loaded S2 Single", "completed 1.00"}},
+      {LoadSceneMode::Additive,
+       {"ready 0.90", "B.r.awake", "C.r.awake", "D.r.awake", "B.r.enable", "C.r.enable", "D.r.enable",
+        "scene-loaded S2 Additive", "completed 1.00"}},
+  };
+  engine_.step();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode == LoadSceneMode::Single ? "single" : "additive");
+    if (scenes().active().name() != "S1") {
+      scenes().load("S1");
+      engine_.step();
+      engine_.step();  // and its Start pass
+    }
+    take();
+    const auto operation = scenes().load_async("S2", c.mode);
+    operation->on_ready_to_activate([this](SceneOperation& op) {
+      log_.push_back(fmt::format("ready {:.2f}{}", op.progress(), op.is_done() ? " done" : ""));
+    });
+    operation->on_completed([this](AsyncOp& op) { log_.push_back(fmt::format("completed {:.2f}", op.progress())); });
+    engine_.step();
+    EXPECT_EQ(without(take_events(), {"routine"}), c.events);
+  }
+}
+
 TEST_F(SceneLoadOrderTest, TimeSinceLoadRestartsAtEachSingleLoad) {
   engine_.step_frames(3, 0.1);
   EXPECT_NEAR(scenes().time_since_load(), 0.2, 1e-6);

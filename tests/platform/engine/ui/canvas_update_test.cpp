@@ -157,6 +157,55 @@ TEST(CanvasUpdate, LayoutGroupsRerunOnlyWhereTheirInputsChanged) {
   }
 }
 
+using Rects = std::vector<RectTransform*>;
+
+struct CostCase {
+  const char* change;
+  std::function<void(Rects& panels, Rects& leaves)> apply;
+  std::size_t visited;  // nodes the update revisits
+  bool rebuilt;         // the tree was walked afresh
+};
+
+// A canvas of three panels with four leaves each: 16 nodes. An update
+// revisits only the subtrees whose records changed.
+TEST(CanvasUpdate, AnUpdateRevisitsOnlyTheDirtySubtreesAndRebuildsOnlyOnStructuralChanges) {
+  const CostCase cases[] = {
+      {"nothing", [](Rects&, Rects&) {}, 0, false},
+      {"a value written unchanged", [](Rects& panels, Rects&) { panels[1]->set_size_delta(panels[1]->size_delta()); }, 0,
+       false},
+      {"one leaf resized", [](Rects&, Rects& leaves) { leaves[5]->set_size_delta({30, 30}); }, 1, false},
+      {"one leaf moved by a world write", [](Rects&, Rects& leaves) { leaves[2]->set_position({9, 9, 0}); }, 1, false},
+      {"a panel moved", [](Rects& panels, Rects&) { panels[2]->set_anchored_position({40, 0}); }, 5, false},
+      {"two leaves in two panels", [](Rects&, Rects& leaves) {
+         leaves[0]->set_size_delta({30, 30});
+         leaves[11]->set_anchored_position({5, 5});
+       }, 2, false},
+      {"a leaf deactivated", [](Rects&, Rects& leaves) { leaves[3]->object().set_active(false); }, 15, true},
+      {"a component added", [](Rects& panels, Rects&) { panels[0]->object().add_component<Image>(); }, 16, true},
+  };
+  for (const CostCase& c : cases) {
+    SCOPED_TRACE(c.change);
+    UiFixture f;
+    Canvas& canvas = f.canvas("Canvas");
+    Rects panels;
+    Rects leaves;
+    for (int p = 0; p < 3; ++p) {
+      panels.push_back(&f.make("Panel" + std::to_string(p), &canvas.transform(), {p * 200.0f, 0, 150, 150}));
+      for (int l = 0; l < 4; ++l) leaves.push_back(f.image("Leaf", *panels.back(), {l * 20.0f, 0, 10, 10}).rect_transform());
+    }
+    f.engine.step();
+    f.engine.step();
+    const std::size_t rebuilds = canvas.tree().rebuild_count();
+    EXPECT_EQ(canvas.tree().last_visit_count(), 0u) << "a settled canvas";
+    c.apply(panels, leaves);
+    f.engine.step();
+    EXPECT_EQ(canvas.tree().last_visit_count(), c.visited);
+    EXPECT_EQ(canvas.tree().rebuild_count(), rebuilds + (c.rebuilt ? 1 : 0));
+    f.engine.step();
+    EXPECT_EQ(canvas.tree().last_visit_count(), 0u) << "and settled again";
+  }
+}
+
 TEST(CanvasUpdate, HitTestingFollowsMovesReactivationReparentingAndDestruction) {
   UiFixture f;
   Canvas& canvas = f.canvas("Canvas");  // 1280 x 720, centre (640, 360)

@@ -173,5 +173,26 @@ TEST_F(CurlTransportTlsTest, TrustsOnlyTheGivenCaForTheRightHost) {
   EXPECT_EQ(server.request_count("/status/200"), 1);
 }
 
+TEST_F(CurlTransportTlsTest, RedirectsAreFollowedExceptFromHttpsToHttp) {
+  LoopbackServer secure(local_);
+  LoopbackServer plain;
+  const WebRequestOptions trusted{.ca_file = local_.certificate_file};
+  const auto https_to_https = client.get(secure.url("/redirect?to=" + secure.url("/files/a")), trusted);
+  const auto http_to_http = client.get(plain.url("/redirect?to=" + plain.url("/files/a")));
+  const auto https_to_http = client.get(secure.url("/redirect?to=" + plain.url("/files/b")), trusted);
+  secure.serve_file("a", "secure a");
+  plain.serve_file("a", "plain a");
+  plain.serve_file("b", "plain b");
+  for (const auto* request : {&https_to_https, &http_to_http, &https_to_http}) ASSERT_TRUE(run_until_done(**request));
+  EXPECT_EQ(https_to_https->result(), WebResult::Success) << https_to_https->error();
+  EXPECT_EQ(https_to_https->text(), "secure a");
+  EXPECT_EQ(http_to_http->result(), WebResult::Success) << http_to_http->error();
+  EXPECT_EQ(http_to_http->text(), "plain a");
+  EXPECT_NE(https_to_http->result(), WebResult::Success);
+  EXPECT_NE(https_to_http->text(), "plain b");
+  EXPECT_EQ(secure.request_count("/redirect"), 2);
+  EXPECT_EQ(plain.request_count("/files/b"), 0) << "the insecure target is never contacted";
+}
+
 }  // namespace
 }  // namespace engine::web

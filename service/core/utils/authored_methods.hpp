@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "engine/core/component.hpp"
+#include "engine/core/method_registry.hpp"
+#include "engine/core/type_registry.hpp"
+
+namespace KWO {
+
+// Makes a method without arguments callable from authored event bindings.
+template <class T>
+void AddAuthoredMethod(const engine::TypeInfo& type, std::string name, void (T::*method)()) {
+  engine::MethodRegistry::instance().add(type, std::move(name), engine::MethodArgKind::None,
+                                         [method](engine::Component& component, const engine::MethodArg&) {
+                                           (static_cast<T&>(component).*method)();
+                                         });
+}
+
+}  // namespace KWO
