@@ -2,7 +2,6 @@
 // reports at most once, never crashes, and a file that is no table is gone.
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,9 +14,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::FuzzEngine fuzz;
-  engine::Engine& engine = engine::Engine::current();
-  static const std::string data_dir = (std::filesystem::temp_directory_path() / "fuzz_lang_text_cache").string();
-  engine.facts().paths().set_data_dir(data_dir);
+  engine::Engine& engine = fuzz.engine();
+  engine.facts().paths().set_data_dir(fuzz::scratch_folder());
   engine.facts().set_version_text("1.0");
 
   // A first byte "X" picks the XML form, any other the JSON form; the rest is the file.
