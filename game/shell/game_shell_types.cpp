@@ -5,6 +5,16 @@
 #include "engine/core/method_registry.hpp"
 #include "engine/core/registration.hpp"
 #include "engine/data/describe.hpp"
+#include "game/shell/camera/cam_size.hpp"
+#include "game/shell/camera/camera_follow_clamp.hpp"
+#include "game/shell/camera/camera_move_controller.hpp"
+#include "game/shell/camera/camera_ortho_sizer.hpp"
+#include "game/shell/camera/camera_size_script.hpp"
+#include "game/shell/camera/rect_transform_aligner.hpp"
+#include "game/shell/kit/decoration_placement_handler.hpp"
+#include "game/shell/kit/plate_handler.hpp"
+#include "game/shell/kit/pool_manager.hpp"
+#include "game/shell/kit/stages_for_gameobjects.hpp"
 #include "game/shell/map/dish_on_click_controller.hpp"
 #include "game/shell/map/map_controller.hpp"
 #include "game/shell/map/scene_start_manager.hpp"
@@ -34,6 +44,20 @@ void Method(const engine::TypeInfo& type, std::string name, void (T::*method)())
                                          [method](engine::Component& component, const engine::MethodArg&) {
                                            (static_cast<T&>(component).*method)();
                                          });
+}
+
+// A method with one argument of kind `kind`, callable from authored event bindings.
+template <class Arg, class T, class R>
+void MethodWith(const engine::TypeInfo& type, std::string name, engine::MethodArgKind kind, R (T::*method)(Arg)) {
+  engine::MethodRegistry::instance().add(type, std::move(name), kind,
+                                         [method](engine::Component& component, const engine::MethodArg& arg) {
+                                           (static_cast<T&>(component).*method)(std::get<Arg>(arg));
+                                         });
+}
+
+template <class T>
+const engine::TypeInfo& ValueType(const char* short_name, const char* full_name) {
+  return engine::register_value_type<T>({.short_name = short_name, .full_name = full_name, .module = kModule});
 }
 
 void RegisterSceneKit() {
@@ -86,12 +110,124 @@ void RegisterMenuAndBook() {
   Method(book, "HideBook", &CookBookShowHandler::HideBook);
 }
 
+// ---- Scene kit: pools, decoration placement, object stages ----
+
+void RegisterPoolAndDecoration() {
+  ValueType<Pool>("Pool", "KWO.Pool");
+  engine::describe<Pool>()
+      .field("name", &Pool::name)
+      .field("pooledObject", &Pool::pooledObject)
+      .field("poolAmount", &Pool::poolAmount)
+      .field("willGrow", &Pool::willGrow);
+  Component<PoolManager>("PoolManager", "KWO.PoolManager");
+  engine::describe<PoolManager>()
+      .field("m_ObjectsContainer", &PoolManager::m_ObjectsContainer)
+      .field("pools", &PoolManager::pools);
+  ValueType<DecorPoints>("DecorPoints", "KWO.DecorPoints");
+  engine::describe<DecorPoints>()
+      .field("StartPoint", &DecorPoints::StartPoint)
+      .field("EndPoint", &DecorPoints::EndPoint);
+  using Decoration = DecorationPlacementHandler;
+  Component<Decoration>("DecorationPlacementHandler", "KWO.DecorationPlacementHandler");
+  engine::describe<Decoration>()
+      .field("isLineSpawn", &Decoration::isLineSpawn)
+      .field("RoundStep", &Decoration::RoundStep)
+      .field("RoundPieces", &Decoration::RoundPieces)
+      .field("ListObjects", &Decoration::ListObjects)
+      .field("MoveTime", &Decoration::MoveTime);
+  Component<PlateHandler>("PlateHandler", "KWO.PlateHandler");
+  engine::describe<PlateHandler>().field("decorTransforms", &PlateHandler::decorTransforms);
+}
+
+void RegisterStages() {
+  using Zemblo::StageData;
+  using Zemblo::StagesForGameobjects;
+  ValueType<StageData>("StageData", "Zemblo.StageData");
+  engine::describe<StageData>().field("ListObjects", &StageData::ListObjects);
+  const auto& stages = Component<StagesForGameobjects>("StagesForGameobjects", "Zemblo.StagesForGameobjects");
+  engine::describe<StagesForGameobjects>().field("ListStages", &StagesForGameobjects::ListStages);
+  using Kind = engine::MethodArgKind;
+  MethodWith<int>(stages, "SetActiveStage", Kind::Int, &StagesForGameobjects::SetActiveStage);
+  MethodWith<int>(stages, "TurnOnByIndex", Kind::Int, &StagesForGameobjects::TurnOnByIndex);
+  MethodWith<int>(stages, "StageIncreaseIndex", Kind::Int, &StagesForGameobjects::StageIncreaseIndex);
+  MethodWith<int>(stages, "StageDecreaseIndex", Kind::Int, &StagesForGameobjects::StageDecreaseIndex);
+  Method(stages, "NextStage", &StagesForGameobjects::NextStage);
+  Method(stages, "NextStageLoop", &StagesForGameobjects::NextStageLoop);
+  Method(stages, "TurnOffAll", &StagesForGameobjects::TurnOffAll);
+}
+
+void RegisterCameraSizing() {
+  ValueType<ResolutionSettings>("ResolutionSettings", "ResolutionSettings");
+  engine::describe<ResolutionSettings>()
+      .field("m_Resolution", &ResolutionSettings::m_Resolution)
+      .field("m_OrthographicSize", &ResolutionSettings::m_OrthographicSize);
+  Component<CameraSizeScript>("CameraSizeScript", "CameraSizeScript");
+  engine::describe<CameraSizeScript>()
+      .field("m_ResolutionSetting", &CameraSizeScript::m_ResolutionSetting)
+      .field("m_MainCamera", &CameraSizeScript::m_MainCamera);
+  using Zemblo::CameraOrthoSizer;
+  const auto& sizer = Component<CameraOrthoSizer>("CameraOrthoSizer", "Zemblo.CameraOrthoSizer");
+  engine::describe<CameraOrthoSizer>()
+      .field("IsStart", &CameraOrthoSizer::IsStart)
+      .field("IsAfterStart", &CameraOrthoSizer::IsAfterStart)
+      .field("orthoSizeIncreased", &CameraOrthoSizer::orthoSizeIncreased)
+      .field("mainCamera", &CameraOrthoSizer::mainCamera);
+  Method(sizer, "CheckSize", &CameraOrthoSizer::CheckSize);
+  Component<RectTransformAligner>("RectTransformAligner", "RectTransformAligner");
+  engine::describe<RectTransformAligner>().field("aspect", &RectTransformAligner::aspect);
+}
+
+void RegisterCameraMoves() {
+  using Data = CameraMoveController::CameraMoveData;
+  ValueType<Data>("CameraMoveData", "CameraMoveController.CameraMoveData");
+  engine::describe<Data>()
+      .field("StartPosition", &Data::StartPosition)
+      .field("EndPosition", &Data::EndPosition)
+      .field("StartOrthoSize", &Data::StartOrthoSize)
+      .field("EndOrthoSize", &Data::EndOrthoSize);
+  const auto& moves = Component<CameraMoveController>("CameraMoveController", "CameraMoveController");
+  engine::describe<CameraMoveController>()
+      .field("IndexFromInspector", &CameraMoveController::IndexFromInspector)
+      .field("CurrentData", &CameraMoveController::CurrentData)
+      .field("_listMoveDatas", &CameraMoveController::_listMoveDatas)
+      .field("_camera", &CameraMoveController::_camera);
+  Method(moves, "SetStartData", &CameraMoveController::SetStartData);
+  Method(moves, "SetEndData", &CameraMoveController::SetEndData);
+  Method(moves, "SwapDataByIndex", &CameraMoveController::SwapDataByIndex);
+  Method(moves, "SaveStartDataByIndex", &CameraMoveController::SaveStartDataByIndex);
+  Method(moves, "SaveEndDataByIndex", &CameraMoveController::SaveEndDataByIndex);
+  Method(moves, "SaveStartData", &CameraMoveController::SaveStartData);
+  Method(moves, "SaveEndData", &CameraMoveController::SaveEndData);
+  Method(moves, "NextData", &CameraMoveController::NextData);
+  Component<CamProperties::CamSize>("CamSize", "CamProperties.CamSize");
+  using Scene2::CameraFollowClamp;
+  Component<CameraFollowClamp>("CameraFollowClamp", "Scene2.CameraFollowClamp");
+  engine::describe<CameraFollowClamp>()
+      .field("_guiCamera", &CameraFollowClamp::_guiCamera)
+      .field("follow", &CameraFollowClamp::follow)
+      .field("IsFollow", &CameraFollowClamp::IsFollow)
+      .field("startPos", &CameraFollowClamp::startPos)
+      .field("mainCamera", &CameraFollowClamp::mainCamera)
+      .field("position", &CameraFollowClamp::position)
+      .field("currentOrtographicsSize", &CameraFollowClamp::currentOrtographicsSize);
+}
+
+void RegisterShellKit() {
+  RegisterPoolAndDecoration();
+  RegisterStages();
+  RegisterCameraSizing();
+  RegisterCameraMoves();
+}
+
+// ---- end of the scene kit ----
+
 }  // namespace
 
 void RegisterGameShellTypes() {
   RegisterSceneKit();
   RegisterMap();
   RegisterMenuAndBook();
+  RegisterShellKit();
 }
 
 }  // namespace KWO
