@@ -16,6 +16,8 @@
 #include "game/shell/kit/pool_manager.hpp"
 #include "game/shell/kit/stages_for_gameobjects.hpp"
 #include "game/shell/map/dish_on_click_controller.hpp"
+#include "game/shell/pause/pause_controller.hpp"
+#include "game/shell/pause/pause_init.hpp"
 #include "game/shell/map/map_controller.hpp"
 #include "game/shell/map/scene_start_manager.hpp"
 #include "game/shell/menu/book_page_controller.hpp"
@@ -212,11 +214,25 @@ void RegisterCameraMoves() {
       .field("currentOrtographicsSize", &CameraFollowClamp::currentOrtographicsSize);
 }
 
+void RegisterPause() {
+  const auto& controller = Component<PauseController>("PauseController", "KWO.PauseController");
+  engine::describe<PauseController>()
+      .field("anim_duration", &PauseController::anim_duration)
+      .field("easing", &PauseController::easing)
+      .field("pannel", &PauseController::pannel)
+      .field("blocker", &PauseController::blocker);
+  Method(controller, "OpenSettingsPannel", &PauseController::OpenSettingsPannel);
+  Method(controller, "OnBlockerClick", &PauseController::OnBlockerClick);
+  Component<PauseInit>("PauseInit", "KWO.PauseInit");
+  engine::describe<PauseInit>().field("MainPause", &PauseInit::MainPause);
+}
+
 void RegisterShellKit() {
   RegisterPoolAndDecoration();
   RegisterStages();
   RegisterCameraSizing();
   RegisterCameraMoves();
+  RegisterPause();
 }
 
 // ---- end of the scene kit ----

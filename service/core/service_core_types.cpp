@@ -14,6 +14,7 @@
 #include "service/core/startup/startup_hooks.hpp"
 #include "service/core/timing/coroutine_handler.hpp"
 #include "service/core/timing/next_frame_call.hpp"
+#include "service/core/ui/canvas_blocker.hpp"
 #include "service/core/ui/pointer_click_base.hpp"
 #include "service/core/views/ordered_scene_object.hpp"
 
@@ -47,6 +48,8 @@ void RegisterComponents() {
   engine::register_component<KeyListener>({.short_name = "KeyListener", .full_name = "KWO.KeyListener", .module = kModule});
   engine::register_component<PointerClickBase>(
       {.short_name = "PointerClickBase", .full_name = "KWO.PointerClickBase", .module = kModule});
+  engine::register_component<CanvasBlocker>(
+      {.short_name = "CanvasBlocker", .full_name = "KWO.CanvasBlocker", .module = kModule});
 }
 
 }  // namespace

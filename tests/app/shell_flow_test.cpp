@@ -1,54 +1,22 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 
-#include "engine/core/engine.hpp"
+#include "booted_game.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/core/transform.hpp"
-#include "engine/input/input_injector.hpp"
-#include "engine/log/log_capture.hpp"
 #include "engine/render/camera.hpp"
-#include "engine/render/null_backend.hpp"
-#include "engine/render/render_system.hpp"
-#include "engine/scenes/scene_manager.hpp"
-#include "engine/ui/ui_system.hpp"
 #include "game/shell/map/map_controller.hpp"
-#include "registration.hpp"
 #include "service/content/audio/audio_controller_base.hpp"
 #include "service/content/audio/audio_stream.hpp"
-#include "service/core/scenes/scene_loader_base.hpp"
-#include "support/temp_folder.hpp"
 
 namespace {
 
-constexpr double kDt = 1.0 / 60.0;
 constexpr int kMusicGroup = 2;
 
-// The shipped game booted headless as the executables boot it: the render
-// step over the null backend (so the UI lays out and hit-tests) and the
-// service layer's start-up hooks.
-class ShellFlowTest : public ::testing::Test {
+class ShellFlowTest : public app::testing::BootedGameTest {
  protected:
-  ShellFlowTest() : engine_(Config(data_.path())), render_(engine_, std::make_shared<engine::render::NullBackend>()) {
-    engine_.module_state<engine::ui::UiSystem>().attach(render_);
-    app::attach_services(engine_);
-  }
-  static engine::EngineConfig Config(const std::string& data) {
-    engine::EngineConfig config;
-    config.asset_root = GAME_ASSET_ROOT;
-    config.load_build_list = true;
-    config.persistent_data_path = data;
-    return config;
-  }
-
-  std::string Active() { return engine_.scenes().active().name(); }
-  // Steps until `scene` is active and no transition runs.
-  bool ArriveAt(const std::string& scene) {
-    return engine_.step_until([&] { return Active() == scene && !KWO::SceneLoaderBase::IsLoadingLevel(); }, 600);
-  }
-  void Step(int frames = 1) { engine_.step_frames(frames, kDt); }
   std::shared_ptr<KWO::Audio::AudioStream> Music() {
     return KWO::Audio::AudioControllerBase::GetGroup(kMusicGroup).FindPlaying("Loop 14 song", false);
   }
@@ -58,12 +26,6 @@ class ShellFlowTest : public ::testing::Test {
     const engine::Vector3 world = object->transform().position();
     return {world.x, world.y};
   }
-
-  test_support::TempFolder data_;
-  engine::LogCapture log_;
-  engine::Engine engine_;
-  engine::render::RenderSystem render_;
-  engine::InputInjector input_{engine_};
 };
 
 TEST_F(ShellFlowTest, MenuToMapToADishAndBackKeepsTheMusicPlaying) {
@@ -76,8 +38,7 @@ TEST_F(ShellFlowTest, MenuToMapToADishAndBackKeepsTheMusicPlaying) {
                   0.4F * KWO::Audio::AudioControllerBase::GetGroup(kMusicGroup).VolumeMultiplierForStreams());
   EXPECT_TRUE(music->source()->loop());
 
-  // The fade still covers the menu (and takes taps) while it clears after the load.
-  ASSERT_TRUE(engine_.step_until([&] { return engine_.find("FadeScreen(Clone)") == nullptr; }, 120));
+  ASSERT_TRUE(FadeGone());
   const engine::Vector2 play = ScreenOf("MenuCanvas/Play");  // an overlay canvas lives in screen pixels
   input_.tap(play);
   Step();

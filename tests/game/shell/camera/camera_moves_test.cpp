@@ -135,6 +135,7 @@ TEST_F(CameraMovesTest, ARestartGlidesBackToTheRememberedViewAlongsideTheTarget)
 }
 
 TEST_F(CameraMovesTest, ADelayedCallDiesWithTheCameraOfItsScene) {
+  log_.clear();
   engine::Camera& first = MakeCamera();
   first.object().set_active(true);
   CamProperties::CamSize::CamProperties(6.0F, 7.0F, 0.2F, false, 0.5F);
@@ -171,6 +172,7 @@ TEST_F(CameraMovesTest, FollowClampFollowsLateAndGlidesBack) {
 }
 
 TEST_F(CameraMovesTest, LogReadsTheLineAsAFormatTextAndKeepsAMalformedOne) {
+  log_.clear();
   engine::SceneObject& object = engine_.create_object("Pan");
   Extensions::Log(&object, "step {{1}}");
   Extensions::Log(&object, "broken { brace");

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/engine.hpp"
+#include "engine/input/input_injector.hpp"
+#include "engine/log/log_capture.hpp"
+#include "engine/render/null_backend.hpp"
+#include "engine/render/render_system.hpp"
+#include "engine/scenes/scene_manager.hpp"
+#include "engine/ui/ui_system.hpp"
+#include "registration.hpp"
+#include "service/core/scenes/scene_loader_base.hpp"
+#include "support/temp_folder.hpp"
+
+namespace app::testing {
+
+// The shipped game booted headless as the executables boot it: the render
+// step over the null backend (so the UI lays out and hit-tests) and the
+// service layer's start-up hooks. Frames step by kDt.
+class BootedGameTest : public ::testing::Test {
+ protected:
+  static constexpr double kDt = 1.0 / 60.0;
+
+  BootedGameTest() : engine_(Config(data_.path())), render_(engine_, std::make_shared<engine::render::NullBackend>()) {
+    engine_.module_state<engine::ui::UiSystem>().attach(render_);
+    app::attach_services(engine_);
+  }
+  static engine::EngineConfig Config(const std::string& data) {
+    engine::EngineConfig config;
+    config.asset_root = GAME_ASSET_ROOT;
+    config.load_build_list = true;
+    config.persistent_data_path = data;
+    return config;
+  }
+
+  std::string Active() { return engine_.scenes().active().name(); }
+  // Steps until `scene` is active and no transition runs.
+  bool ArriveAt(const std::string& scene) {
+    return engine_.step_until([&] { return Active() == scene && !KWO::SceneLoaderBase::IsLoadingLevel(); }, 600);
+  }
+  // The fade still covers a scene (and takes taps) while it clears after the load.
+  bool FadeGone() {
+    return engine_.step_until([&] { return engine_.find("FadeScreen(Clone)") == nullptr; }, 120);
+  }
+  void Step(int frames = 1) { engine_.step_frames(frames, kDt); }
+
+  test_support::TempFolder data_;
+  engine::LogCapture log_;
+  engine::Engine engine_;
+  engine::render::RenderSystem render_;
+  engine::InputInjector input_{engine_};
+};
+
+}  // namespace app::testing
