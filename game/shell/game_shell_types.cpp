@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/audio/audio_clip_codec.hpp"
 #include "engine/core/method_registry.hpp"
 #include "engine/core/registration.hpp"
 #include "engine/data/describe.hpp"
@@ -11,10 +12,16 @@
 #include "game/shell/camera/camera_ortho_sizer.hpp"
 #include "game/shell/camera/camera_size_script.hpp"
 #include "game/shell/camera/rect_transform_aligner.hpp"
+#include "game/shell/kit/animation_event_handler.hpp"
+#include "game/shell/kit/bubbles.hpp"
 #include "game/shell/kit/decoration_placement_handler.hpp"
 #include "game/shell/kit/plate_handler.hpp"
 #include "game/shell/kit/pool_manager.hpp"
+#include "game/shell/kit/scale_and_repeat.hpp"
+#include "game/shell/kit/scene_objects_kit.hpp"
+#include "game/shell/kit/set_objects_in_circle.hpp"
 #include "game/shell/kit/stages_for_gameobjects.hpp"
+#include "game/shell/kit/tap_manager_base.hpp"
 #include "game/shell/map/dish_on_click_controller.hpp"
 #include "game/shell/pause/pause_controller.hpp"
 #include "game/shell/pause/pause_init.hpp"
@@ -113,6 +120,51 @@ void RegisterMenuAndBook() {
 }
 
 // ---- Scene kit: pools, decoration placement, object stages ----
+
+void RegisterSmallComponents() {
+  Component<DontDestroyMe>("DontDestroyMe", "KWO.DontDestroyMe");
+  const auto& deactivator = Component<SceneGameobjectsDeactivator>("SceneGameobjectsDeactivator",
+                                                                   "KWO.SceneGameobjectsDeactivator");
+  engine::describe<SceneGameobjectsDeactivator>().field("_listGO", &SceneGameobjectsDeactivator::_listGO);
+  MethodWith<bool>(deactivator, "SetActiveAll", engine::MethodArgKind::Bool, &SceneGameobjectsDeactivator::SetActiveAll);
+  Component<ActivatorSkipButtons>("ActivatorSkipButtons", "KWO.ActivatorSkipButtons");
+  engine::describe<ActivatorSkipButtons>()
+      .field("skipCanvas", &ActivatorSkipButtons::skipCanvas)
+      .field("waitingTime", &ActivatorSkipButtons::waitingTime);
+  Component<IsVisibleBubble>("IsVisibleBubble", "KWO.IsVisibleBubble");
+  Component<CollisionObjectDestroyer>("CollisionObjectDestroyer", "KWO.CollisionObjectDestroyer");
+  Component<TouchCollision>("TouchCollision", "KWO.TouchCollision");
+  engine::describe<TouchCollision>().field("ps", &TouchCollision::ps);
+  Component<foo>("foo", "KWO.foo");
+  Component<Sorting>("Sorting", "KWO.Sorting");
+  Component<SortingLayerExposed>("SortingLayerExposed", "KWO.SortingLayerExposed");
+  const auto& relay = Component<AnimationEventHandler>("AnimationEventHandler", "KWO.AnimationEventHandler");
+  engine::describe<AnimationEventHandler>()
+      .field("animationEvent", &AnimationEventHandler::animationEvent)
+      .field("sound", &AnimationEventHandler::sound);
+  Method(relay, "InvokeEvent", &AnimationEventHandler::InvokeEvent);
+  Method(relay, "PlaySound", &AnimationEventHandler::PlaySound);
+  const auto& shake = Component<ScaleAndRepeat>("ScaleAndRepeat", "KWO.ScaleAndRepeat");
+  engine::describe<ScaleAndRepeat>()
+      .field("_repeatRate", &ScaleAndRepeat::_repeatRate)
+      .field("_duration", &ScaleAndRepeat::_duration)
+      .field("_strength", &ScaleAndRepeat::_strength)
+      .field("_vibration", &ScaleAndRepeat::_vibration);
+  Method(shake, "Scaling", &ScaleAndRepeat::Scaling);
+  const auto& circle = Component<SetObjectsInCircle>("SetObjectsInCircle", "KWO.SetObjectsInCircle");
+  engine::describe<SetObjectsInCircle>()
+      .field("_tCenter", &SetObjectsInCircle::_tCenter)
+      .field("_listTransforms", &SetObjectsInCircle::_listTransforms)
+      .field("_radius", &SetObjectsInCircle::_radius)
+      .field("_isStartAngle", &SetObjectsInCircle::_isStartAngle)
+      .field("_angleStart", &SetObjectsInCircle::_angleStart)
+      .field("_isSegmented", &SetObjectsInCircle::_isSegmented)
+      .field("_angleSegment", &SetObjectsInCircle::_angleSegment);
+  Method(circle, "SetPlaces", &SetObjectsInCircle::SetPlaces);
+  Component<TouchSystem::TapManagerBase>("TapManagerBase", "TouchSystem.TapManagerBase");
+  Component<BubbleController>("BubbleController", "KWO.BubbleController");
+  Component<BubbleFly>("BubbleFly", "KWO.BubbleFly");
+}
 
 void RegisterPoolAndDecoration() {
   ValueType<Pool>("Pool", "KWO.Pool");
@@ -228,6 +280,7 @@ void RegisterPause() {
 }
 
 void RegisterShellKit() {
+  RegisterSmallComponents();
   RegisterPoolAndDecoration();
   RegisterStages();
   RegisterCameraSizing();
