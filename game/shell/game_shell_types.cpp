@@ -14,6 +14,7 @@
 #include "game/shell/camera/rect_transform_aligner.hpp"
 #include "game/shell/kit/animation_event_handler.hpp"
 #include "game/shell/kit/bubbles.hpp"
+#include "game/shell/kit/character_animation.hpp"
 #include "game/shell/kit/decoration_placement_handler.hpp"
 #include "game/shell/kit/plate_handler.hpp"
 #include "game/shell/kit/pool_manager.hpp"
@@ -166,6 +167,26 @@ void RegisterSmallComponents() {
   Component<BubbleFly>("BubbleFly", "KWO.BubbleFly");
 }
 
+void RegisterCharacterAnimation() {
+  Component<VimsaAnimatorController>("VimsaAnimatorController", "KWO.VimsaAnimatorController");
+  engine::describe<VimsaAnimatorController>().field("vimsaAnim", &VimsaAnimatorController::vimsaAnim);
+  engine::StateBehaviourRegistry::instance().add("SkeletonStateHandler", &SkeletonStateHandler::Create);
+  Component<SkeletonAttachmentHandler>("SkeletonAttachmentHandler", "KWO.SkeletonAttachmentHandler");
+  engine::describe<SkeletonAttachmentHandler>()
+      .field("SlotName", &SkeletonAttachmentHandler::SlotName)
+      .field("AttachmentName", &SkeletonAttachmentHandler::AttachmentName)
+      .field("Index", &SkeletonAttachmentHandler::Index);
+  using Zemblo::SetCurrentSkins;
+  const auto& skins = Component<SetCurrentSkins>("SetCurrentSkins", "Zemblo.SetCurrentSkins");
+  engine::describe<SetCurrentSkins>()
+      .field("skeletonGraphic", &SetCurrentSkins::skeletonGraphic)
+      .field("skeletonAnimation", &SetCurrentSkins::skeletonAnimation)
+      .field("isStartSetup", &SetCurrentSkins::isStartSetup)
+      .field("listSkins", &SetCurrentSkins::listSkins);
+  Method(skins, "Setup", &SetCurrentSkins::Setup);
+  Method(skins, "EquipSkins", &SetCurrentSkins::EquipSkins);
+}
+
 void RegisterPoolAndDecoration() {
   ValueType<Pool>("Pool", "KWO.Pool");
   engine::describe<Pool>()
@@ -281,6 +302,7 @@ void RegisterPause() {
 
 void RegisterShellKit() {
   RegisterSmallComponents();
+  RegisterCharacterAnimation();
   RegisterPoolAndDecoration();
   RegisterStages();
   RegisterCameraSizing();

@@ -2,21 +2,13 @@
 
 #include "engine/core/transform.hpp"
 #include "engine/physics2d/collider_2d.hpp"
+#include "game/shell/kit/ref_to.hpp"
 #include "game/shell/audio/audio_controller.hpp"
 #include "service/core/events/callback.hpp"
 #include "service/core/pause/pause_manager.hpp"
 #include "tween/tw.hpp"
 
 namespace KWO {
-
-namespace {
-
-template <class T>
-engine::Ref<T> RefTo(T* component) {
-  return component != nullptr ? component->template ref_as<T>() : engine::Ref<T>{};
-}
-
-}  // namespace
 
 void BubbleController::awake() {
   isActive = false;
