@@ -91,6 +91,29 @@ TEST_F(CameraMovesTest, BadIndicesThrowBeforeTheCameraMoves) {
   EXPECT_TRUE(log_.contains(engine::LogLevel::Exception, "IndexOutOfRangeError"));
 }
 
+TEST_F(CameraMovesTest, AuthoringOperationsRecordTheCameraIntoEntries) {
+  engine::Camera& camera = MakeCamera();
+  CameraMoveController& controller = Controller(camera);
+  controller.IndexFromInspector = 1;
+  controller.SwapDataByIndex();
+  EXPECT_EQ(controller._listMoveDatas[1].StartPosition, Vector3(15, 1, -10));
+  EXPECT_FLOAT_EQ(controller._listMoveDatas[1].StartOrthoSize, 2) << "the sizes stay";
+  camera.transform().set_position({7, 8, -10});
+  camera.orthographic_size = 6;
+  controller.SaveStartDataByIndex();
+  EXPECT_EQ(controller._listMoveDatas[1].StartPosition, Vector3(7, 8, -10));
+  EXPECT_TRUE(log_.contains("SaveStartDataByIndex : 1 | (7.00, 8.00, -10.00) | 6"));
+  controller.SaveStartData();
+  camera.orthographic_size = 3;
+  controller.SaveEndData();
+  EXPECT_TRUE(log_.contains("SaveEndData | (7.00, 8.00, -10.00) | 3"));
+  controller.NextData();
+  ASSERT_EQ(controller._listMoveDatas.size(), 5U);
+  EXPECT_FLOAT_EQ(controller._listMoveDatas[4].StartOrthoSize, 6);
+  EXPECT_FLOAT_EQ(controller._listMoveDatas[4].EndOrthoSize, 3);
+  EXPECT_FALSE(controller.CurrentData.has_value());
+}
+
 TEST_F(CameraMovesTest, TheSizerModifierEnlargesEveryEntryOnNarrowScreensOnly) {
   engine::render_world().set_screen_size(1024, 768);
   CameraMoveController& narrow = Controller(MakeCamera(false), true);
