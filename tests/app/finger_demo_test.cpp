@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr double kDt = 1.0 / 60.0;
 
 // The shipped "FingerDemo" scene played headless with the shipped input
 // script, as `game_headless --scene FingerDemo --input ...` plays it.

@@ -11,8 +11,10 @@
 #include "engine/render/null_backend.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/scenes/build_settings.hpp"
+#include "engine/scenes/scene_manager.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "registration.hpp"
+#include "service/core/scenes/scene_loader_base.hpp"
 #include "support/temp_folder.hpp"
 
 namespace app_testing {
@@ -20,9 +22,11 @@ namespace app_testing {
 // The shipped game booted headless as the executables boot it: the render
 // step over the null backend (so the UI lays out and hit-tests) and the
 // service layer's start-up hooks; `start_scene` replaces the boot scene as
-// `--scene` does.
+// `--scene` does. Frames step by kDt.
 class ShippedGame : public ::testing::Test {
  protected:
+  static constexpr double kDt = 1.0 / 60.0;
+
   explicit ShippedGame(const std::string& start_scene = {})
       : engine_(Config(data_.path(), start_scene)),
         render_(engine_, std::make_shared<engine::render::NullBackend>()) {
@@ -38,6 +42,17 @@ class ShippedGame : public ::testing::Test {
     config.start_scene = start_scene;
     return config;
   }
+
+  std::string Active() { return engine_.scenes().active().name(); }
+  // Steps until `scene` is active and no transition runs.
+  bool ArriveAt(const std::string& scene) {
+    return engine_.step_until([&] { return Active() == scene && !KWO::SceneLoaderBase::IsLoadingLevel(); }, 600);
+  }
+  // The fade still covers a scene (and takes taps) while it clears after the load.
+  bool FadeGone() {
+    return engine_.step_until([&] { return engine_.find("FadeScreen(Clone)") == nullptr; }, 120);
+  }
+  void Step(int frames = 1) { engine_.step_frames(frames, kDt); }
 
   test_support::TempFolder data_;
   engine::LogCapture log_;

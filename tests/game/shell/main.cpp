@@ -2,6 +2,7 @@
 
 #include "engine/engine_types.hpp"
 #include "game/shell/game_shell_types.hpp"
+#include "skeleton/skeleton_module.hpp"
 #include "service/content/service_content_types.hpp"
 #include "service/core/service_core_types.hpp"
 #include "skeleton/skeleton_module.hpp"

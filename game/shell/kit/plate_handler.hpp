@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/ref.hpp"
+#include "engine/core/script.hpp"
+#include "engine/core/transform.hpp"
+#include "gestures/gesture_events.hpp"
+
+namespace KWO {
+
+// A touch on the plate sends the next decoration item to its spot and plays
+// "decor"; touches over UI or on other objects are ignored.
+class PlateHandler : public engine::Script {
+ public:
+  std::vector<engine::Ref<engine::Transform>> decorTransforms;
+  int _currentIndex = 0;
+
+  // The item at the current index; null past the end.
+  engine::Transform* GetDecorTransform() const;
+
+  void start() override;
+  void on_enable() override;
+  void on_disable() override;
+
+ private:
+  void OnTouchStart(const engine::gestures::TouchStart& touch);
+};
+
+}  // namespace KWO
