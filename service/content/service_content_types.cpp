@@ -7,6 +7,7 @@
 #include "service/content/audio/audio_handler.hpp"
 #include "service/content/platform_services/audio_toggle.hpp"
 #include "service/content/platform_services/button_click_sound.hpp"
+#include "service/content/platform_services/in_app_update.hpp"
 #include "service/core/pause/toggle_button.hpp"
 #include "service/core/startup/startup_hooks.hpp"
 #include "service/core/ui/pointer_click_base.hpp"
@@ -36,6 +37,7 @@ void RegisterServiceContentTypes() {
   Audio::AudioHandler::DescribeFields();
   RegisterPlatformServices();
   StartupHookTable& hooks = StartupHookTable::Instance();
+  hooks.Add(StartupWave::BeforeFirstScene, "InAppUpdate.Init", &Services::InAppUpdate::Init);
   hooks.Add(StartupWave::BeforeFirstScene, "AnalyticsEngineLog.Subscrbe", &AnalyticsLog::AnalyticsEngineLog::Subscrbe);
   hooks.Add(StartupWave::AfterFirstScene, "AnalyticsServiceLog.Subscribe",
             &AnalyticsLog::AnalyticsServiceLog::Subscribe);
