@@ -5,6 +5,7 @@
 #include "service/content/analytics/analytics_engine_log.hpp"
 #include "service/content/analytics/analytics_service_log.hpp"
 #include "service/content/audio/audio_handler.hpp"
+#include "service/content/notifications/notification_builder.hpp"
 #include "service/content/platform_services/audio_toggle.hpp"
 #include "service/content/platform_services/button_click_sound.hpp"
 #include "service/content/platform_services/in_app_update.hpp"
@@ -29,13 +30,47 @@ void RegisterPlatformServices() {
   engine::describe<AudioToggle>().field("ToggleType", &AudioToggle::ToggleType);
 }
 
+template <class T>
+void ValueType(const char* short_name, const char* full_name) {
+  engine::register_value_type<T>({.short_name = short_name, .full_name = full_name, .module = kModule});
+}
+
+void RegisterNotifications() {
+  using Builder = NativeNotifications::Builder;
+  ValueType<Builder>("Builder", "KWO.NativeNotifications.Builder");
+  engine::describe<Builder>()
+      .field("id", &Builder::id)
+      .field("title", &Builder::title)
+      .field("message", &Builder::message)
+      .field("targetTime", &Builder::targetTime)
+      .field("repeatRate", &Builder::repeatRate)
+      .field("intentInfo", &Builder::intentInfo)
+      .field("sound", &Builder::sound)
+      .field("visibleIcon", &Builder::visibleIcon)
+      .field("url", &Builder::url)
+      .field("backgroundName", &Builder::backgroundName)
+      .field("smallIconName", &Builder::smallIconName)
+      .field("styleName", &Builder::styleName)
+      .field("isCustomNotification", &Builder::isCustomNotification);
+  ValueType<LocalizedNotify>("LocalizedNotify", "KWO.LocalizedNotify");
+  engine::describe<LocalizedNotify>()
+      .field("lang", &LocalizedNotify::lang)
+      .field("title", &LocalizedNotify::title)
+      .field("message", &LocalizedNotify::message);
+  Component<NotificationBuilder>("NotificationBuilder", "KWO.NotificationBuilder");
+  engine::describe<NotificationBuilder>()
+      .field("awakeBuild", &NotificationBuilder::awakeBuild)
+      .field("info", &NotificationBuilder::info)
+      .field("localizedText", &NotificationBuilder::localizedText);
+}
+
 }  // namespace
 
 void RegisterServiceContentTypes() {
-  engine::register_value_type<Audio::AudioHandler>(
-      {.short_name = "AudioHandler", .full_name = "KWO.Audio.AudioHandler", .module = kModule});
+  ValueType<Audio::AudioHandler>("AudioHandler", "KWO.Audio.AudioHandler");
   Audio::AudioHandler::DescribeFields();
   RegisterPlatformServices();
+  RegisterNotifications();
   StartupHookTable& hooks = StartupHookTable::Instance();
   hooks.Add(StartupWave::BeforeFirstScene, "InAppUpdate.Init", &Services::InAppUpdate::Init);
   hooks.Add(StartupWave::BeforeFirstScene, "AnalyticsEngineLog.Subscrbe", &AnalyticsLog::AnalyticsEngineLog::Subscrbe);

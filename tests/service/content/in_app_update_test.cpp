@@ -33,6 +33,8 @@ using Services::InAppUpdateLoadable;
 class InAppUpdateBootTest : public ::testing::Test {
  protected:
   InAppUpdateBootTest() {
+    engine_.facts().paths().set_data_dir(data_.path());
+    stand_ins_ = engine::sdk::android::install_android_stand_ins(registry_, engine_);
     engine_.scenes().set_content_loader(scenes_);
     stand_ins_.update->delivery().set_mode(engine::android::DeliveryMode::Held);
     table_.Add(StartupWave::BeforeFirstScene, "InAppUpdate.Init", &InAppUpdate::Init);
@@ -64,7 +66,7 @@ class InAppUpdateBootTest : public ::testing::Test {
   engine::Engine engine_{AudioConfig("loader", data_.path())};
   std::shared_ptr<test_support::CodeScenes> scenes_ = std::make_shared<test_support::CodeScenes>();
   engine::android::NativeRegistry& registry_ = engine_.module_state<engine::android::NativeRegistry>();
-  engine::sdk::android::AndroidStandIns stand_ins_ = engine::sdk::android::install_android_stand_ins(registry_, engine_);
+  engine::sdk::android::AndroidStandIns stand_ins_;
   StartupHookTable table_;
 };
 
