@@ -5,6 +5,9 @@
 #include "service/content/analytics/analytics_engine_log.hpp"
 #include "service/content/analytics/analytics_service_log.hpp"
 #include "service/content/audio/audio_handler.hpp"
+#include "service/content/links/external_link_component.hpp"
+#include "service/content/links/open_policy_url.hpp"
+#include "service/content/links/open_url.hpp"
 #include "service/content/notifications/notification_builder.hpp"
 #include "service/content/platform_services/audio_toggle.hpp"
 #include "service/content/platform_services/button_click_sound.hpp"
@@ -28,6 +31,18 @@ void RegisterPlatformServices() {
   Component<ButtonClickSound, PointerClickBase>("ButtonClickSound", "KWO.ButtonClickSound");
   Component<AudioToggle, ToggleButton>("AudioToggle", "KWO.AudioToggle");
   engine::describe<AudioToggle>().field("ToggleType", &AudioToggle::ToggleType);
+}
+
+void RegisterLinks() {
+  Component<OpenPolicyURL, PointerClickBase>("OpenPolicyURL", "KWO.OpenPolicyURL");
+  engine::describe<OpenPolicyURL>().field("openTermsOfUse", &OpenPolicyURL::openTermsOfUse);
+  Component<OpenURL, PointerClickBase>("OpenURL", "KWO.OpenURL");
+  engine::describe<OpenURL>().field("URL", &OpenURL::URL).field("overrideForIOS", &OpenURL::overrideForIOS);
+  Component<ExternalLinkComponent>("ExternalLinkComponent", "KWO.ExternalLinkComponent");
+  engine::describe<ExternalLinkComponent>()
+      .field("is_static", &ExternalLinkComponent::is_static)
+      .field("OnExternalLinkShow", &ExternalLinkComponent::OnExternalLinkShow)
+      .field("OnExternalLinkHide", &ExternalLinkComponent::OnExternalLinkHide);
 }
 
 template <class T>
@@ -71,6 +86,7 @@ void RegisterServiceContentTypes() {
   Audio::AudioHandler::DescribeFields();
   RegisterPlatformServices();
   RegisterNotifications();
+  RegisterLinks();
   StartupHookTable& hooks = StartupHookTable::Instance();
   hooks.Add(StartupWave::BeforeFirstScene, "InAppUpdate.Init", &Services::InAppUpdate::Init);
   hooks.Add(StartupWave::BeforeFirstScene, "AnalyticsEngineLog.Subscrbe", &AnalyticsLog::AnalyticsEngineLog::Subscrbe);

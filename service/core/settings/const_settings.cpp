@@ -1,10 +1,12 @@
 #include "service/core/settings/const_settings.hpp"
 
 #include <limits>
+#include <stdexcept>
 
 #include <fmt/format.h>
 
 #include "engine/core/engine.hpp"
+#include "engine/io/file_system.hpp"
 #include "engine/log/log.hpp"
 #include "service/core/utils/utils.hpp"
 
@@ -103,6 +105,18 @@ std::string ConstSettings::GetUTMLink(std::string_view app_alias, std::string_vi
 std::string ConstSettings::GetApplicationMarketURL() {
   const std::string alias = GetApplicationAlias();
   return GetUTMLink(alias, "OpenSelf", "kwo_referral", "", alias);
+}
+
+std::optional<std::string> ConstSettings::GetStorageIconPath(std::string_view alias) {
+  if (alias.empty()) return std::nullopt;
+  const std::string folder =
+      engine::Engine::current().facts().persistent_data_path() + "/" + std::string(cacheIconsFolder) + "/";
+  std::string error;
+  if (!engine::fs::create_folders(folder, &error)) {
+    Utils::LogException(std::runtime_error(error), "Create storage icon");
+    return std::nullopt;
+  }
+  return folder + std::string(alias.substr(0, alias.find('/'))) + ".png";
 }
 
 }  // namespace KWO

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -48,6 +49,12 @@ struct ConstSettings {
                                 std::string_view utm_campaign, std::string_view bundleName);
   // The store link of this application that the update panel opens.
   static std::string GetApplicationMarketURL();
+
+  static constexpr std::string_view cacheIconsFolder = "KWOPromo";
+  // The cached promo icon of an application: <persistent data>/KWOPromo/ +
+  // the alias up to its first "/" + ".png", the folder made when missing;
+  // none for an empty alias or a folder that cannot be made.
+  static std::optional<std::string> GetStorageIconPath(std::string_view alias);
 };
 
 }  // namespace KWO
