@@ -12,7 +12,9 @@
 #include "service/content/platform_services/audio_toggle.hpp"
 #include "service/content/platform_services/button_click_sound.hpp"
 #include "service/content/platform_services/in_app_update.hpp"
+#include "service/content/store/application_info.hpp"
 #include "service/core/pause/toggle_button.hpp"
+#include "service/core/settings/const_settings.hpp"
 #include "service/core/startup/startup_hooks.hpp"
 #include "service/core/ui/pointer_click_base.hpp"
 
@@ -87,6 +89,7 @@ void RegisterServiceContentTypes() {
   RegisterPlatformServices();
   RegisterNotifications();
   RegisterLinks();
+  ConstSettings::RegisterStoreIdProvider(&AppStore::ApplicationInfo::StoreIdOfThisApplication);
   StartupHookTable& hooks = StartupHookTable::Instance();
   hooks.Add(StartupWave::BeforeFirstScene, "InAppUpdate.Init", &Services::InAppUpdate::Init);
   hooks.Add(StartupWave::BeforeFirstScene, "AnalyticsEngineLog.Subscrbe", &AnalyticsLog::AnalyticsEngineLog::Subscrbe);
