@@ -145,3 +145,20 @@ TEST(InAppUpdateLoadableTest, ThePluginThreadWritesProgressWhileTheMainThreadRea
 
 }  // namespace
 }  // namespace KWO::testing
+
+namespace KWO::testing {
+namespace {
+
+TEST_F(InAppUpdateBootTest, ASkipFromThePluginThreadReleasesTheFirstSwitch) {
+  stand_ins_.update->delivery().set_mode(engine::android::DeliveryMode::Worker);
+  stand_ins_.update->delivery().set_delay(std::chrono::milliseconds(1));
+  Boot();
+  UntilChecked();
+  ASSERT_NE(CheckedProxy(), nullptr);
+  ASSERT_TRUE(stand_ins_.update->delivery().wait_until_idle(std::chrono::seconds(5)));
+  Frames(40);
+  EXPECT_EQ(Active(), "MainMenu");
+}
+
+}  // namespace
+}  // namespace KWO::testing
