@@ -1,14 +1,100 @@
 #include "service/content/service_content_types.hpp"
 
 #include "engine/core/registration.hpp"
+#include "engine/data/describe.hpp"
+#include "service/content/analytics/analytics_engine_log.hpp"
+#include "service/content/analytics/analytics_service_log.hpp"
 #include "service/content/audio/audio_handler.hpp"
+#include "service/content/links/external_link_component.hpp"
+#include "service/content/links/open_policy_url.hpp"
+#include "service/content/links/open_url.hpp"
+#include "service/content/notifications/notification_builder.hpp"
+#include "service/content/platform_services/audio_toggle.hpp"
+#include "service/content/platform_services/button_click_sound.hpp"
+#include "service/content/platform_services/in_app_update.hpp"
+#include "service/content/store/application_info.hpp"
+#include "service/core/pause/toggle_button.hpp"
+#include "service/core/settings/const_settings.hpp"
+#include "service/core/startup/startup_hooks.hpp"
+#include "service/core/ui/pointer_click_base.hpp"
 
 namespace KWO {
 
+namespace {
+
+constexpr const char* kModule = "service_content";
+
+template <class T, class... Bases>
+const engine::TypeInfo& Component(const char* short_name, const char* full_name) {
+  return engine::register_component<T, Bases...>({.short_name = short_name, .full_name = full_name, .module = kModule});
+}
+
+void RegisterPlatformServices() {
+  Component<ButtonClickSound, PointerClickBase>("ButtonClickSound", "KWO.ButtonClickSound");
+  Component<AudioToggle, ToggleButton>("AudioToggle", "KWO.AudioToggle");
+  engine::describe<AudioToggle>().field("ToggleType", &AudioToggle::ToggleType);
+}
+
+void RegisterLinks() {
+  Component<OpenPolicyURL, PointerClickBase>("OpenPolicyURL", "KWO.OpenPolicyURL");
+  engine::describe<OpenPolicyURL>().field("openTermsOfUse", &OpenPolicyURL::openTermsOfUse);
+  Component<OpenURL, PointerClickBase>("OpenURL", "KWO.OpenURL");
+  engine::describe<OpenURL>().field("URL", &OpenURL::URL).field("overrideForIOS", &OpenURL::overrideForIOS);
+  Component<ExternalLinkComponent>("ExternalLinkComponent", "KWO.ExternalLinkComponent");
+  engine::describe<ExternalLinkComponent>()
+      .field("is_static", &ExternalLinkComponent::is_static)
+      .field("OnExternalLinkShow", &ExternalLinkComponent::OnExternalLinkShow)
+      .field("OnExternalLinkHide", &ExternalLinkComponent::OnExternalLinkHide);
+}
+
+template <class T>
+void ValueType(const char* short_name, const char* full_name) {
+  engine::register_value_type<T>({.short_name = short_name, .full_name = full_name, .module = kModule});
+}
+
+void RegisterNotifications() {
+  using Builder = NativeNotifications::Builder;
+  ValueType<Builder>("Builder", "KWO.NativeNotifications.Builder");
+  engine::describe<Builder>()
+      .field("id", &Builder::id)
+      .field("title", &Builder::title)
+      .field("message", &Builder::message)
+      .field("targetTime", &Builder::targetTime)
+      .field("repeatRate", &Builder::repeatRate)
+      .field("intentInfo", &Builder::intentInfo)
+      .field("sound", &Builder::sound)
+      .field("visibleIcon", &Builder::visibleIcon)
+      .field("url", &Builder::url)
+      .field("backgroundName", &Builder::backgroundName)
+      .field("smallIconName", &Builder::smallIconName)
+      .field("styleName", &Builder::styleName)
+      .field("isCustomNotification", &Builder::isCustomNotification);
+  ValueType<LocalizedNotify>("LocalizedNotify", "KWO.LocalizedNotify");
+  engine::describe<LocalizedNotify>()
+      .field("lang", &LocalizedNotify::lang)
+      .field("title", &LocalizedNotify::title)
+      .field("message", &LocalizedNotify::message);
+  Component<NotificationBuilder>("NotificationBuilder", "KWO.NotificationBuilder");
+  engine::describe<NotificationBuilder>()
+      .field("awakeBuild", &NotificationBuilder::awakeBuild)
+      .field("info", &NotificationBuilder::info)
+      .field("localizedText", &NotificationBuilder::localizedText);
+}
+
+}  // namespace
+
 void RegisterServiceContentTypes() {
-  engine::register_value_type<Audio::AudioHandler>(
-      {.short_name = "AudioHandler", .full_name = "KWO.Audio.AudioHandler", .module = "service_content"});
+  ValueType<Audio::AudioHandler>("AudioHandler", "KWO.Audio.AudioHandler");
   Audio::AudioHandler::DescribeFields();
+  RegisterPlatformServices();
+  RegisterNotifications();
+  RegisterLinks();
+  ConstSettings::RegisterStoreIdProvider(&AppStore::ApplicationInfo::StoreIdOfThisApplication);
+  StartupHookTable& hooks = StartupHookTable::Instance();
+  hooks.Add(StartupWave::BeforeFirstScene, "InAppUpdate.Init", &Services::InAppUpdate::Init);
+  hooks.Add(StartupWave::BeforeFirstScene, "AnalyticsEngineLog.Subscrbe", &AnalyticsLog::AnalyticsEngineLog::Subscrbe);
+  hooks.Add(StartupWave::AfterFirstScene, "AnalyticsServiceLog.Subscribe",
+            &AnalyticsLog::AnalyticsServiceLog::Subscribe);
 }
 
 }  // namespace KWO

@@ -1,6 +1,8 @@
 #include "engine/assets/png_codec.hpp"
 
+#include <algorithm>
 #include <climits>
+#include <iterator>
 #include <memory>
 
 #include <stb_image.h>
@@ -95,6 +97,21 @@ std::vector<std::uint8_t> encode_jpg(const CpuImage& image, int quality) {
   return encode_top_down(image, [&](std::vector<std::uint8_t>* out, const std::uint8_t* pixels) {
     return stbi_write_jpg_to_func(append_bytes, out, image.width, image.height, kRgbaChannels, pixels, quality);
   });
+}
+
+std::optional<ImageSize> read_image_size(std::span<const std::uint8_t> bytes) {
+  constexpr std::uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  const bool png = bytes.size() >= sizeof(kPngSignature) && std::equal(std::begin(kPngSignature),
+                                                                        std::end(kPngSignature), bytes.begin());
+  const bool jpg = bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF;
+  if ((!png && !jpg) || bytes.size() > static_cast<std::size_t>(INT_MAX)) return std::nullopt;
+  int width = 0;
+  int height = 0;
+  int channels = 0;
+  if (stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels) == 0) {
+    return std::nullopt;
+  }
+  return ImageSize{width, height};
 }
 
 }  // namespace engine

@@ -21,6 +21,17 @@ inline constexpr std::int64_t kMaxImagePixels = std::int64_t{4096} * 4096;
 // on bad input.
 std::optional<CpuImage> decode_png(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
 
+// An image's size as its file header gives it.
+struct ImageSize {
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const ImageSize&, const ImageSize&) = default;
+};
+// The width and height of PNG or JPG bytes read from the header only (no pixel
+// is decoded), so that a caller can refuse a picture before decoding it;
+// nothing for other or broken bytes.
+std::optional<ImageSize> read_image_size(std::span<const std::uint8_t> bytes);
+
 // Encodes an image (row 0 at the bottom) as a PNG file, top row first as PNG
 // stores it. An empty or inconsistent image gives no bytes.
 std::vector<std::uint8_t> encode_png(const CpuImage& image);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/assets/png_codec.hpp"
 #include "engine/bundle/bundle_manifest.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/resources/asset_kinds.hpp"
@@ -17,22 +18,17 @@ namespace {
 
 constexpr std::array<std::uint8_t, 8> kPngSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 
-std::uint32_t read_be32(const std::uint8_t* in) {
-  return std::uint32_t{in[0]} << 24 | std::uint32_t{in[1]} << 16 | std::uint32_t{in[2]} << 8 | in[3];
-}
-
-// The image size from the IHDR chunk, before any pixel is decoded.
+// The image size from the header, before any pixel is decoded.
 bool check_png_size(std::span<const std::uint8_t> bytes, std::string& error) {
-  constexpr std::array<std::uint8_t, 4> kHeaderChunk{'I', 'H', 'D', 'R'};
-  if (bytes.size() < 24 || !std::equal(kPngSignature.begin(), kPngSignature.end(), bytes.begin()) ||
-      !std::equal(kHeaderChunk.begin(), kHeaderChunk.end(), bytes.begin() + 12)) {
+  const bool png = bytes.size() >= kPngSignature.size() && std::equal(kPngSignature.begin(), kPngSignature.end(), bytes.begin());
+  const std::optional<ImageSize> size = png ? read_image_size(bytes) : std::nullopt;
+  if (!size) {
     error = "not a PNG file";
     return false;
   }
-  const std::uint32_t width = read_be32(&bytes[16]);
-  const std::uint32_t height = read_be32(&bytes[20]);
-  if (width == 0 || height == 0 || width > kMaxBundleSpriteSide || height > kMaxBundleSpriteSide) {
-    error = fmt::format("PNG of {} x {} pixels is outside 1..{}", width, height, kMaxBundleSpriteSide);
+  const auto side_fits = [](int side) { return side > 0 && static_cast<std::uint32_t>(side) <= kMaxBundleSpriteSide; };
+  if (!side_fits(size->width) || !side_fits(size->height)) {
+    error = fmt::format("PNG of {} x {} pixels is outside 1..{}", size->width, size->height, kMaxBundleSpriteSide);
     return false;
   }
   return true;

@@ -108,12 +108,16 @@ inline constexpr char kUint32Kind[] = "uint32";
 inline constexpr char kUint32Expected[] = "a 32-bit unsigned integer";
 inline constexpr char kUint64Kind[] = "uint64";
 inline constexpr char kUint64Expected[] = "a 64-bit unsigned integer";
+inline constexpr char kInt64Kind[] = "int64";
+inline constexpr char kInt64Expected[] = "a 64-bit integer";
 template <>
 struct FieldCodec<std::int32_t> : IntegerCodec<std::int32_t, kIntKind, kIntExpected> {};
 template <>
 struct FieldCodec<std::uint32_t> : IntegerCodec<std::uint32_t, kUint32Kind, kUint32Expected> {};
 template <>
 struct FieldCodec<std::uint64_t> : IntegerCodec<std::uint64_t, kUint64Kind, kUint64Expected> {};
+template <>
+struct FieldCodec<std::int64_t> : IntegerCodec<std::int64_t, kInt64Kind, kInt64Expected> {};
 
 template <>
 struct FieldCodec<float> : CopiedByValue<float> {

@@ -31,10 +31,17 @@ struct ConstSettings {
   // Answers the numeric store id of this application on iPhone; empty when unknown.
   using StoreIdProvider = std::function<std::string()>;
   struct State {
-    explicit State(engine::Engine&) {}
+    explicit State(engine::Engine&) : storeIdProvider(RegisteredStoreIdProvider()) {}
     StoreIdProvider storeIdProvider;
   };
   static void SetStoreIdProvider(StoreIdProvider provider);
+  // The provider every engine starts with; set while types are registered,
+  // before any engine runs.
+  static void RegisterStoreIdProvider(StoreIdProvider provider) { RegisteredStoreIdProvider() = std::move(provider); }
+  static StoreIdProvider& RegisteredStoreIdProvider() {
+    static StoreIdProvider provider;
+    return provider;
+  }
 
   // All digits of the text in order as one unsigned 32-bit number ("1.2.3"
   // gives 123); 1 for a text without digits or a number that does not fit.

@@ -38,6 +38,7 @@ class EmptyScenes final : public engine::SceneContentLoader {
 class AudioServiceTest : public ::testing::Test {
  protected:
   explicit AudioServiceTest(const std::string& fixture = "plain") : engine_(AudioConfig(fixture, data_.path())) {
+    engine_.facts().paths().set_data_dir(data_.path());  // files of the stand-ins and sinks
     engine_.scenes().set_content_loader(scenes_);
     InstallServiceCore(engine_, no_hooks_);
     engine_.step();

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 
+#include "engine/android/native_registry.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/render/camera.hpp"
@@ -17,6 +18,7 @@
 #include "engine/ui/ui_system.hpp"
 #include "game/shell/audio/stream_group.hpp"
 #include "registration.hpp"
+#include "sdk/android/android_stand_ins.hpp"
 #include "service/content/audio/audio_controller_base.hpp"
 #include "service/core/scenes/scene_loader_base.hpp"
 
@@ -44,6 +46,9 @@ bool voice_playing(std::string_view line) {
 ScriptedChild::ScriptedChild(Options options)
     : engine_(shipped_game(data_.path())), render_(engine_, std::make_shared<engine::render::NullBackend>()) {
   engine_.module_state<engine::ui::UiSystem>().attach(render_);
+  // The plug-ins answer at once, as the shipped stand-in settings have them.
+  engine::sdk::android::install_android_stand_ins(engine_.module_state<engine::android::NativeRegistry>(), engine_,
+                                                  {.delivery = engine::android::DeliveryMode::Synchronous});
   app::attach_services(engine_);
   engine_.random().seed(options.seed);
   // As the run loop boots: the boot scene first, then every change is logged.

@@ -138,3 +138,50 @@ TEST(PngCodec, AHeaderClaimingMoreThanTheSizeLimitIsRefusedBeforeDecoding) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// Big-endian bytes of a 16- or 32-bit value.
+void AppendBe(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
+  for (int shift = (bytes - 1) * 8; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(value >> shift));
+}
+
+// A PNG signature and header chunk claiming the size; no pixel data follows.
+std::vector<std::uint8_t> PngHeader(std::uint32_t width, std::uint32_t height) {
+  std::vector<std::uint8_t> out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  AppendBe(out, 13, 4);
+  out.insert(out.end(), {'I', 'H', 'D', 'R'});
+  AppendBe(out, width, 4);
+  AppendBe(out, height, 4);
+  out.insert(out.end(), {8, 6, 0, 0, 0, 0, 0, 0, 0});  // RGBA8, then a CRC nobody checks here
+  return out;
+}
+
+// A JPG start and baseline frame header claiming the size, three components.
+std::vector<std::uint8_t> JpgHeader(std::uint16_t width, std::uint16_t height) {
+  std::vector<std::uint8_t> out{0xFF, 0xD8, 0xFF, 0xC0};
+  AppendBe(out, 17, 2);
+  out.push_back(8);
+  AppendBe(out, height, 2);
+  AppendBe(out, width, 2);
+  out.insert(out.end(), {3, 1, 0x11, 0, 2, 0x11, 1, 3, 0x11, 1});
+  return out;
+}
+
+TEST(ReadImageSize, PngAndJpgHeadersGiveTheirClaimedSizeWithoutDecoding) {
+  EXPECT_EQ(read_image_size(PngHeader(9000, 9000)), (ImageSize{9000, 9000}));
+  EXPECT_EQ(read_image_size(JpgHeader(9000, 9000)), (ImageSize{9000, 9000}));
+  const CpuImage image = CpuImage::filled(3, 2, kRed);
+  EXPECT_EQ(read_image_size(encode_png(image)), (ImageSize{3, 2}));
+  EXPECT_EQ(read_image_size(encode_jpg(image)), (ImageSize{3, 2}));
+  const std::vector<std::uint8_t> text{'G', 'I', 'F', '8', '9', 'a'};
+  EXPECT_EQ(read_image_size(text), std::nullopt);
+  EXPECT_EQ(read_image_size({}), std::nullopt);
+  std::vector<std::uint8_t> cut = PngHeader(10, 10);
+  cut.resize(14);
+  EXPECT_EQ(read_image_size(cut), std::nullopt);
+}
+
+}  // namespace
+}  // namespace engine
