@@ -23,6 +23,7 @@ struct MemorySource {
     auto& source = *static_cast<MemorySource*>(self);
     if (size == 0) return 0;
     const std::size_t items = std::min(count, (source.bytes.size() - source.position) / size);
+    if (items == 0) return 0;
     std::memcpy(out, source.bytes.data() + source.position, items * size);
     source.position += items * size;
     return items;
