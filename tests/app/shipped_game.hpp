@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/android/native_registry.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/input/input_injector.hpp"
 #include "engine/log/log_capture.hpp"
@@ -14,6 +15,7 @@
 #include "engine/scenes/scene_manager.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "registration.hpp"
+#include "sdk/android/android_stand_ins.hpp"
 #include "service/core/scenes/scene_loader_base.hpp"
 #include "support/temp_folder.hpp"
 
@@ -31,6 +33,9 @@ class ShippedGame : public ::testing::Test {
       : engine_(Config(data_.path(), start_scene)),
         render_(engine_, std::make_shared<engine::render::NullBackend>()) {
     engine_.module_state<engine::ui::UiSystem>().attach(render_);
+    // The plug-ins answer at once, as the shipped stand-in settings have them.
+    engine::sdk::android::install_android_stand_ins(engine_.module_state<engine::android::NativeRegistry>(), engine_,
+                                                    {.delivery = engine::android::DeliveryMode::Synchronous});
     app::attach_services(engine_);
   }
   static engine::EngineConfig Config(const std::string& data, const std::string& start_scene) {
