@@ -3,6 +3,7 @@
 #include "engine/core/registration.hpp"
 #include "service/core/startup/startup_hooks.hpp"
 #include "service/content/ads/ads_manager.hpp"
+#include "service/content/ads/banner_pannel_collider.hpp"
 #include "service/content/audio/audio_handler.hpp"
 #include "service/content/remote_config/i_service.hpp"
 
@@ -20,6 +21,10 @@ void RegisterServiceContentTypes() {
 
   // Ads: the manager wakes after the first scene.
   StartupHookTable::Instance().Add(StartupWave::AfterFirstScene, "AdsManager.AwakeManager", &AdsManager::AwakeManager);
+  engine::register_component<ADS::Core::BannerListener>(
+      {.short_name = "BannerListener", .full_name = "KWO.ADS.Core.BannerListener", .module = "service_content"});
+  engine::register_component<ADS::Core::BannerPannelCollider, ADS::Core::BannerListener>(
+      {.short_name = "BannerPannelCollider", .full_name = "KWO.ADS.Core.BannerPannelCollider", .module = "service_content"});
 }
 
 }  // namespace KWO
