@@ -188,7 +188,8 @@ TEST_F(AdsManagerTest, AFailingBuildLogsInitialization) {
 
 TEST_F(AdsManagerTest, CreationSetsUpExtrasBannerSizeAndPromo) {
   for (const auto& [consent, tracking] : {std::pair{engine::sdk::ads::Consent::Denied, "0"},
-                                         std::pair{engine::sdk::ads::Consent::Accepted, "1"}}) {
+                                         std::pair{engine::sdk::ads::Consent::Accepted, "1"},
+                                         std::pair{engine::sdk::ads::Consent::Undefined, "1"}}) {
     engine::Engine engine(ContentConfig("loader", data_.path()));
     engine.scenes().set_content_loader(scenes_);
     StartupHookTable hooks;
@@ -205,6 +206,15 @@ TEST_F(AdsManagerTest, CreationSetsUpExtrasBannerSizeAndPromo) {
     EXPECT_TRUE(AdsManager::promo()->extras().empty());
     EXPECT_FALSE(AdsManager::promo()->is_enabled(AdType::Rewarded));
   }
+}
+
+TEST_F(AdsManagerTest, NoPromoManagerWithOneManagerIdOrWithoutInterstitials) {
+  Boot();
+  Sdk().preset().manager_ids = {"main"};
+  AdsManager::CreateManager();
+  ASSERT_NE(AdsManager::current(), nullptr);
+  EXPECT_EQ(AdsManager::promo(), nullptr);
+  EXPECT_EQ(AdsManager::GetBannerSizeInPX(), engine::Vector2(320, 50));
 }
 
 TEST_F(AdsManagerTest, EnabledTypesReachTheManager) {
