@@ -8,6 +8,7 @@
 #include "service/content/content_fixture.hpp"
 #include "service/content/remote_config/remote_config.hpp"
 #include "service/remote_config/config_service.hpp"
+#include "service/core/scenes/scene_loader_base.hpp"
 
 namespace KWO::testing {
 namespace {
@@ -110,6 +111,18 @@ TEST_F(ConfigServiceTest, TheRoutineWaitsWhileTheAttemptRuns) {
   Remote().set_gate_open(true);
   WaitForEnd(Facade::GetService());
   EXPECT_FALSE(routine->move_next());
+}
+
+TEST_F(ConfigServiceTest, TheNextTransitionWaitsForTheUpdate) {
+  Remote().set_gate_open(false);
+  Facade::UpdateWhileSceneLoading();
+  SceneLoaderBase::SwitchToScene("MainMenu", 0);
+  Frames(100);
+  EXPECT_TRUE(SceneLoaderBase::IsLoadingLevel());
+  Remote().set_gate_open(true);
+  WaitForEnd(Facade::GetService());
+  for (int i = 0; i < 300 && SceneLoaderBase::IsLoadingLevel(); ++i) Frames(1);
+  EXPECT_EQ(engine_.scenes().active().name(), "MainMenu");
 }
 
 // The worker ends the attempt while the main thread keeps adding handlers:
