@@ -29,14 +29,15 @@ class WaitWhileRunning final : public engine::Routine {
 
 }  // namespace
 
+// The handlers are posted before the lock is released, so whoever sees the
+// attempt ended finds them queued for the next frame. The main thread never
+// waits for this lock while holding the next-frame queue's.
 void ConfigService::Attempt::End() {
+  const std::lock_guard lock(mutex);
   std::vector<Action> handlers;
-  {
-    const std::lock_guard lock(mutex);
-    isDone = true;
-    handlers.swap(OnUpdated);
-  }
+  handlers.swap(OnUpdated);
   for (Action& handler : handlers) NextFrameCall::Add(std::move(handler));
+  isDone = true;
 }
 
 ConfigService::ConfigService() : remote_(engine::sdk::analytics::RemoteConfig::default_instance()) {

@@ -13,9 +13,9 @@ namespace KWO::Services {
 // The remote configuration over the analytics service's remote values. Made
 // on the main thread: activates the values stored by the last fetch, then
 // (whatever that gives) fetches and activates the current ones, then
-// (whatever that gives) ends the attempt: isDone becomes true and the
-// handlers added before are posted, each once, to the next frame on the main
-// thread. The workers hold the shared attempt, not the service.
+// (whatever that gives) ends the attempt: the handlers added before are
+// posted, each once, to the next frame on the main thread, and isDone becomes
+// true, both under the lock that adding a handler takes. The workers hold the shared attempt, not the service.
 class ConfigService final : public IService {
  public:
   ConfigService();
