@@ -5,6 +5,7 @@
 #include "service/content/service_content_types.hpp"
 #include "service/core/service_core_types.hpp"
 #include "service/core/startup/startup_hooks.hpp"
+#include "service/remote_config/config_service_types.hpp"
 #include "skeleton/skeleton_module.hpp"
 #include "sdk/sdk_types.hpp"
 
@@ -16,6 +17,7 @@ void register_modules() {
   engine::sdk::register_sdk_types();
   KWO::RegisterServiceCoreTypes();
   KWO::RegisterServiceContentTypes();
+  KWO::Services::RegisterConfigServiceTypes();
   KWO::RegisterGameShellTypes();
 }
 

@@ -42,8 +42,9 @@ class StandInAttachment final : public engine::Attachment {
 
 std::unique_ptr<engine::Attachment> attach_stand_ins(engine::Engine& engine, engine::render::RenderSystem& render,
                                                      std::unique_ptr<engine::Attachment> host) {
-  engine.module_state<engine::sdk::ads::AdsSdk>().preset() =
-      engine::sdk::ads::AdsPreset::from_json(read_config(engine, "ads_preset.json"));
+  engine::sdk::ads::AdsSdk& ads = engine.module_state<engine::sdk::ads::AdsSdk>();
+  ads.preset() = engine::sdk::ads::AdsPreset::from_json(read_config(engine, "ads_preset.json"));
+  ads.settings() = engine::sdk::ads::AdsSettings::from_json(read_config(engine, "ads_settings.json"));
   const auto android = engine::sdk::android::install_android_stand_ins(
       engine.module_state<engine::android::NativeRegistry>(), engine,
       engine::sdk::android::AndroidStandInConfig::from_json(read_config(engine, "android.json")));

@@ -2,6 +2,8 @@
 
 #include "engine/core/registration.hpp"
 #include "engine/data/describe.hpp"
+#include "service/content/ads/ads_manager.hpp"
+#include "service/content/ads/banner_pannel_collider.hpp"
 #include "service/content/analytics/analytics_engine_log.hpp"
 #include "service/content/analytics/analytics_service_log.hpp"
 #include "service/content/audio/audio_handler.hpp"
@@ -12,6 +14,7 @@
 #include "service/content/platform_services/audio_toggle.hpp"
 #include "service/content/platform_services/button_click_sound.hpp"
 #include "service/content/platform_services/in_app_update.hpp"
+#include "service/content/remote_config/i_service.hpp"
 #include "service/content/store/application_info.hpp"
 #include "service/core/pause/toggle_button.hpp"
 #include "service/core/settings/const_settings.hpp"
@@ -95,6 +98,18 @@ void RegisterServiceContentTypes() {
   hooks.Add(StartupWave::BeforeFirstScene, "AnalyticsEngineLog.Subscrbe", &AnalyticsLog::AnalyticsEngineLog::Subscrbe);
   hooks.Add(StartupWave::AfterFirstScene, "AnalyticsServiceLog.Subscribe",
             &AnalyticsLog::AnalyticsServiceLog::Subscribe);
+
+  // Remote configuration: the service interface its implementation is checked against.
+  engine::register_value_type<Services::IService>({.short_name = "IService",
+                                                   .full_name = "KWO.Services.RemoteConfig.IService",
+                                                   .module = "service_content"});
+
+  // Ads: the manager wakes after the first scene.
+  StartupHookTable::Instance().Add(StartupWave::AfterFirstScene, "AdsManager.AwakeManager", &AdsManager::AwakeManager);
+  engine::register_component<ADS::Core::BannerListener>(
+      {.short_name = "BannerListener", .full_name = "KWO.ADS.Core.BannerListener", .module = "service_content"});
+  engine::register_component<ADS::Core::BannerPannelCollider, ADS::Core::BannerListener>(
+      {.short_name = "BannerPannelCollider", .full_name = "KWO.ADS.Core.BannerPannelCollider", .module = "service_content"});
 }
 
 }  // namespace KWO

@@ -2,7 +2,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/scene.hpp"
-#include "service/core/ads/ads_manager.hpp"
+#include "service/content/ads/ads_manager.hpp"
 
 namespace KWO {
 

@@ -35,6 +35,8 @@ ENGINE_ENUM_TABLE(AdPosition, {AdPosition::TopCenter, "TopCenter"}, {AdPosition:
                   {AdPosition::MiddleRight, "MiddleRight"}, {AdPosition::Undefined, "Undefined"})
 
 enum class Consent { Accepted, Denied, Undefined };
+ENGINE_ENUM_TABLE(Consent, {Consent::Accepted, "Accepted"}, {Consent::Denied, "Denied"},
+                  {Consent::Undefined, "Undefined"})
 
 // Banner sizes in dp; None is 0 x 0, Standard 320 x 50.
 enum class BannerSize { None = 0, Standard = 1 };

@@ -3,32 +3,16 @@
 #include <fmt/format.h>
 
 #include "engine/log/log.hpp"
+#include "sdk/ads/json_fields.hpp"
 
 namespace engine::sdk::ads {
 namespace {
 
+constexpr std::string_view kSource = "ads preset";
+
 template <class T>
 void read(const nlohmann::json& json, const char* key, T& target) {
-  const auto found = json.find(key);
-  if (found == json.end()) return;
-  const bool fits = std::is_same_v<T, std::string> ? found->is_string() : found->is_number();
-  if (!fits) {
-    log_warning(fmt::format("ads preset: {} has the wrong type", key));
-    return;
-  }
-  target = found->get<T>();
-}
-
-template <class E>
-void read_enum(const nlohmann::json& json, const char* key, E& target) {
-  std::string name;
-  read(json, key, name);
-  if (name.empty()) return;
-  if (const auto parsed = enum_parse<E>(name)) {
-    target = *parsed;
-  } else {
-    log_warning(fmt::format("ads preset: unknown {} \"{}\"", key, name));
-  }
+  json_fields::read(json, kSource, key, target);
 }
 
 }  // namespace
@@ -53,7 +37,7 @@ AdsPreset AdsPreset::from_json(const nlohmann::json& json) {
       if (id.is_string()) preset.manager_ids.push_back(id.get<std::string>());
     }
   }
-  read_enum(json, "banner_size", preset.banner_size);
+  json_fields::read_enum(json, kSource, "banner_size", preset.banner_size);
   read(json, "load_delay", preset.load_delay);
   read(json, "retry_delay", preset.retry_delay);
   read(json, "close_delay", preset.close_delay);

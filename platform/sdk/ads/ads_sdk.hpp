@@ -33,6 +33,10 @@ struct AdsSettings {
   double interstitial_interval = 0;  // unscaled seconds
   bool allow_interstitial_when_rewarded_cheaper = false;
   bool muted_ad_sounds = false;
+
+  // The authored settings (assets/sdk/ads_settings.json in the app), by the
+  // field names above with consent by name; the preset's tolerant rules.
+  static AdsSettings from_json(const nlohmann::json& json);
 };
 
 // The ads mediation SDK stand-in of one engine: shared settings, the manager

@@ -5,7 +5,8 @@
 
 #include "game/shell/scenes/scene_loader.hpp"
 #include "service/core/ads/ads_interop.hpp"
-#include "service/core/ads/ads_manager.hpp"
+#include "service/content/ads/ads_manager.hpp"
+#include "service/content/ads/base_banner_lifecycle.hpp"
 #include "shell_fixture.hpp"
 
 namespace KWO::testing {
@@ -42,11 +43,12 @@ TEST_F(SimulatedTransitionTest, WithAdsTheInterstitialIsRefusedAndEndsOnTheNextF
   EXPECT_EQ(ended_at, obscured_at_ + 1);
 }
 
+// The facade's overrides as the active banner lifecycle holds them.
 struct BannerCase {
   const char* name;
   std::optional<bool> visible;
   AdPosition position;
-  std::vector<BannerRequest> expected;
+  int visibleByAPI;
 };
 
 class BannerOverrideTest : public ShellTest, public ::testing::WithParamInterface<BannerCase> {};
@@ -54,24 +56,23 @@ class BannerOverrideTest : public ShellTest, public ::testing::WithParamInterfac
 TEST_P(BannerOverrideTest, PositionFirstThenVisibilityOnlyWhenGiven) {
   const BannerCase& c = GetParam();
   SceneLoader::OverrideBannerSettings(c.visible, c.position);
-  EXPECT_EQ(AdsManager::BannerRequests(), c.expected);
+  const AdsManager::BannerLifecyclePtr lifecycle = AdsManager::GetBannerLifecycle();
+  ASSERT_TRUE(lifecycle);
+  EXPECT_EQ(lifecycle->positionByAPI, c.position);
+  EXPECT_EQ(lifecycle->visibleByAPI, c.visibleByAPI);
 }
 
-using Kind = BannerRequest::Kind;
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BannerOverrideTest,
-    ::testing::Values(BannerCase{"Defaults", std::nullopt, AdPosition::Undefined,
-                                 {{Kind::SetPosition, AdPosition::Undefined}}},
-                      BannerCase{"Show", true, AdPosition::TopCenter,
-                                 {{Kind::SetPosition, AdPosition::TopCenter}, {Kind::Show}}},
-                      BannerCase{"Hide", false, AdPosition::Undefined,
-                                 {{Kind::SetPosition, AdPosition::Undefined}, {Kind::Hide}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, BannerOverrideTest,
+                         ::testing::Values(BannerCase{"Defaults", std::nullopt, AdPosition::Undefined, 0},
+                                           BannerCase{"Show", true, AdPosition::TopCenter, 1},
+                                           BannerCase{"Hide", false, AdPosition::Undefined, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ShellTest, OverrideBannerSettingsWithAllDefaultsOnlySetsAnUndefinedPosition) {
+TEST_F(ShellTest, OverrideBannerSettingsWithAllDefaultsLeavesTheSceneRules) {
   SceneLoader::OverrideBannerSettings();
-  EXPECT_THAT(AdsManager::BannerRequests(),
-              ::testing::ElementsAre(BannerRequest{Kind::SetPosition, AdPosition::Undefined}));
+  const AdsManager::BannerLifecyclePtr lifecycle = AdsManager::GetBannerLifecycle();
+  EXPECT_EQ(lifecycle->positionByAPI, AdPosition::Undefined);
+  EXPECT_EQ(lifecycle->visibleByAPI, 0);
 }
 
 }  // namespace

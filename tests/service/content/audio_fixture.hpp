@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "content_fixture.hpp"
 #include "engine/audio/generated_clips.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/log/log_capture.hpp"
@@ -18,14 +19,6 @@ namespace KWO::testing {
 
 inline constexpr double kFrameDt = 1.0 / 60.0;
 
-// The fixture folder tests/data/service/<fixture> with its build list.
-inline engine::EngineConfig AudioConfig(const std::string& fixture, const std::string& data_folder) {
-  engine::EngineConfig config;
-  config.asset_root = std::string(GAME_TEST_DATA_DIR) + "/service/" + fixture;
-  config.load_build_list = true;
-  config.persistent_data_path = data_folder;
-  return config;
-}
 
 // Fixture scenes are empty.
 class EmptyScenes final : public engine::SceneContentLoader {
@@ -37,7 +30,7 @@ class EmptyScenes final : public engine::SceneContentLoader {
 // booted; frames are stepped at 60 per second.
 class AudioServiceTest : public ::testing::Test {
  protected:
-  explicit AudioServiceTest(const std::string& fixture = "plain") : engine_(AudioConfig(fixture, data_.path())) {
+  explicit AudioServiceTest(const std::string& fixture = "plain") : engine_(ContentConfig(fixture, data_.path())) {
     engine_.facts().paths().set_data_dir(data_.path());  // files of the stand-ins and sinks
     engine_.scenes().set_content_loader(scenes_);
     InstallServiceCore(engine_, no_hooks_);

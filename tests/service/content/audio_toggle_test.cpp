@@ -43,7 +43,7 @@ TEST_F(AudioToggleTest, TheMusicSwitchMutesItsGroupForTheRunOnly) {
   EXPECT_TRUE(AudioControllerBase::GetGroup(2).IsMuted());
   EXPECT_FALSE(AudioControllerBase::GetGroup(0).IsMuted());
   Restart();
-  engine::Engine next_run(AudioConfig("plain", data_.path()));
+  engine::Engine next_run(ContentConfig("plain", data_.path()));
   EXPECT_FALSE(AudioControllerBase::GetGroup(2).IsMuted());
 }
 

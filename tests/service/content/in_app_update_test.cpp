@@ -63,7 +63,7 @@ class InAppUpdateBootTest : public ::testing::Test {
 
   test_support::TempFolder data_;
   engine::LogCapture log_;
-  engine::Engine engine_{AudioConfig("loader", data_.path())};
+  engine::Engine engine_{ContentConfig("loader", data_.path())};
   std::shared_ptr<test_support::CodeScenes> scenes_ = std::make_shared<test_support::CodeScenes>();
   engine::android::NativeRegistry& registry_ = engine_.module_state<engine::android::NativeRegistry>();
   engine::sdk::android::AndroidStandIns stand_ins_;

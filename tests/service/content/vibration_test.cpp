@@ -54,7 +54,7 @@ TEST_F(VibrationTest, ASavedRefusalHoldsInTheNextRunAndHandlersHearTheChoiceGuar
   Step();  // the store is saved on the next frame
   EXPECT_TRUE(Calls("Vibrate").empty());
 
-  engine::Engine next_run(AudioConfig("plain", data_.path()));
+  engine::Engine next_run(ContentConfig("plain", data_.path()));
   next_run.facts().paths().set_data_dir(data_.path());
   auto& registry = next_run.module_state<engine::android::NativeRegistry>();
   const auto stand_ins = engine::sdk::android::install_android_stand_ins(registry, next_run);

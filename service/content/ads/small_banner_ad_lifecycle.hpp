@@ -1,0 +1,11 @@
+#pragma once
+
+#include "service/content/ads/base_banner_lifecycle.hpp"
+
+namespace KWO::ADS::Core {
+
+// The default rule: the banner at the bottom centre on every scene but
+// "InitScene", until the game installs its own banner rules.
+class SmallBannerAdLifecycle final : public BaseBannerLifecycle {};
+
+}  // namespace KWO::ADS::Core
