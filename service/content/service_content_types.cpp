@@ -2,6 +2,8 @@
 
 #include "engine/core/registration.hpp"
 #include "service/content/audio/audio_handler.hpp"
+#include "service/content/bundles/bundles_settings_data.hpp"
+#include "service/content/bundles/managed_bundle.hpp"
 
 namespace KWO {
 
@@ -9,6 +11,10 @@ void RegisterServiceContentTypes() {
   engine::register_value_type<Audio::AudioHandler>(
       {.short_name = "AudioHandler", .full_name = "KWO.Audio.AudioHandler", .module = "service_content"});
   Audio::AudioHandler::DescribeFields();
+
+  // Content bundles.
+  AssetBundles::ManagedBundle::Register();
+  AssetBundles::BundlesSettingsData::Register();
 }
 
 }  // namespace KWO
