@@ -81,10 +81,10 @@ class LoadAssetBundle : public LoadableObject {
 
  protected:
   engine::RoutinePtr GetInstruction() override;
-  // Hands the result to the receivers; the manifest loader adds its own step.
-  virtual void OnLoadDoneReturn(const BundlePtr& bundle);
 
  private:
+  // Hands the result to the receivers; without one the bundle stays in memory.
+  void OnLoadDoneReturn(const BundlePtr& bundle);
   static engine::Coroutine Steps(std::shared_ptr<LoadAssetBundle> self);
   // Follows the running request frame by frame; false when it stalled and
   // was aborted.

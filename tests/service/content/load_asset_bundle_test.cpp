@@ -21,73 +21,9 @@ namespace KWO::AssetBundles {
 namespace {
 
 using engine::web::FakeResponse;
+using namespace KWO::testing;
 
-constexpr const char* kRoot = "https://cdn.test/files/";
-constexpr const char* kMirror = "https://mirror.test/files/";
-const std::string kAddress = std::string(kRoot) + "AndroidBundles/english.locale";
-const std::string kMirrorAddress = std::string(kMirror) + "AndroidBundles/english.locale";
-
-std::string BundleBody() {
-  const auto bytes = test_support::sample_bundle("english.locale");
-  return {bytes.begin(), bytes.end()};
-}
-
-// An engine on the scripted transport, with bundles on and the storage root
-// kRoot (and the alternative root when asked), booted on the Android profile.
-class LoadAssetBundleTest : public ::testing::Test {
- protected:
-  void Start(engine::Platform platform = engine::Platform::Android, const std::string& storage_root = kRoot,
-             const std::string& alternative = "") {
-    root_.ProjectSettings(true, R"(, "global_bundle_storage_path": ")" + storage_root + "\"");
-    root_.BundlesSettings(R"("global_bundle_storage_alernativePath": ")" + alternative + "\"");
-    engine_ = std::make_unique<engine::Engine>(KWO::testing::BundlesConfig(root_.path(), data_.path()));
-    engine_->facts().set_platform(platform);
-    engine_->facts().paths().set_data_dir(data_.path());
-    engine_->facts().set_internet_reachability(engine::InternetReachability::ViaLocalAreaNetwork);
-    auto transport = std::make_unique<engine::web::FakeTransport>();
-    transport_ = transport.get();
-    engine_->emplace_module_state<engine::web::WebServices>(std::move(transport));
-    InstallServiceCore(*engine_, no_hooks_);
-    engine_->step();
-    AnalyticsManager::OnLogEvent() += WithToken<void(const std::string&, const AnalyticsManager::Fields&)>(
-        this, [this](const std::string&, const AnalyticsManager::Fields& fields) {
-          if (!fields) return;
-          for (const auto& entry : *fields) reports_.push_back(AnalyticsValueText(entry.second));
-        });
-  }
-
-  std::shared_ptr<LoadAssetBundle> Loader(const std::string& address = kAddress) {
-    auto loader = LoadAssetBundle::Create(address);
-    loader->OnComplete([this](const BundlePtr& bundle) {
-      ++completions_;
-      result_ = bundle;
-    });
-    return loader;
-  }
-
-  // Steps frames of `dt` until the load completed or `seconds` passed,
-  // noting the unscaled time of each new request to `url`.
-  void Run(double seconds, const std::string& url = kAddress, double dt = 0.1) {
-    int seen = static_cast<int>(request_times_.size());
-    for (double t = 0; t < seconds && completions_ == 0; t += dt) {
-      engine_->step(dt);
-      for (; seen < transport_->request_count(url); ++seen) {
-        request_times_.push_back(engine_->time().unscaled_time_precise());
-      }
-    }
-  }
-
-  KWO::testing::BundlesAssetRoot root_;
-  test_support::TempFolder data_;
-  engine::LogCapture log_;
-  StartupHookTable no_hooks_;
-  std::unique_ptr<engine::Engine> engine_;
-  engine::web::FakeTransport* transport_ = nullptr;
-  std::vector<std::string> reports_;
-  std::vector<double> request_times_;
-  int completions_ = 0;
-  BundlePtr result_;
-};
+using LoadAssetBundleTest = KWO::testing::BundlesEngineTest;
 
 TEST_F(LoadAssetBundleTest, AFailingServerIsTriedByProfileWaitingAndAttempts) {
   struct Case {
