@@ -2,12 +2,19 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string_view>
 
+#include "engine/core/delegate.hpp"
+#include "engine/core/scene.hpp"
 #include "service/content/bundles/bundles_settings_data.hpp"
+#include "service/content/bundles/managed_bundle.hpp"
 
 namespace engine {
 class Engine;
+namespace ui {
+class RectTransform;
+}
 }
 
 namespace KWO::AssetBundles {
@@ -28,6 +35,21 @@ class BundlesManager {
   // The first bundle whose path postfix is `postfix`, else none.
   static ManagedBundle* GetBundle(std::string_view postfix);
   static int CountBundles();
+  // The entry as a shared pointer that keeps the settings alive (offers).
+  static std::shared_ptr<ManagedBundle> SharedBundle(int index);
+
+  // Start-up hook of wave 2: with bundles allowed, asks for the manifest and
+  // then prepares the loaders.
+  static void StaticAwake();
+  static void LoadForNextScene(int bundleIndex, ManagedBundle::LoadCallback completed);
+  static void LoadAsync(int bundleIndex, ManagedBundle::LoadCallback completed);
+  static void UpdateAndReloadAllBundles();
+  static void ReloadAllBundlesAndScene(const ManifestPtr& manifest);
+  static void ReloadAllBundlesAndScene();
+  static void PrepareLoaders(const ManifestPtr& manifest);
+  static void PrepareNext();
+  // A button "Update bundles" under `parent` that reloads every bundle.
+  static void AddReloadBundlesToHiddenMenu(engine::ui::RectTransform& parent);
 };
 
 // The per-engine state behind BundlesManager.
@@ -37,10 +59,17 @@ class BundlesState {
   static BundlesState& Current();
 
   BundlesSettingsData* Settings();
+  const std::shared_ptr<BundlesSettingsData>& SharedSettings() {
+    Settings();
+    return settings_;
+  }
   // The next bundle the background chain looks at.
   int prepareNowIndex = 0;
   // Once on, every download of the run goes to the alternative root.
   bool isUsingAlternativeServer = false;
+  // Subscribed to the scene-unloaded event while PrepareLoaders waits for
+  // the boot scene to go.
+  std::optional<engine::Delegate<void(engine::Scene)>> zero_scene_handler;
 
  private:
   engine::Engine& engine_;
