@@ -4,8 +4,12 @@
 #include <vector>
 
 #include "bundles_fixture.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/text.hpp"
 #include "service/content/bundles/bundles_manager.hpp"
 #include "service/content/bundles/main_manifest.hpp"
+#include "service/core/container/service_container.hpp"
+#include "service/core/ui/canvas_constructor.hpp"
 #include "service/core/localization/localization_manager.hpp"
 
 namespace KWO::AssetBundles {
@@ -119,6 +123,21 @@ TEST_F(ManagedBundleTest, StartUpWithTheManifestOffStillPreparesTheLoaders) {
   EXPECT_EQ(MainManifest::GetState(), MainManifest::State::NotFound);
   EXPECT_TRUE(SceneLoaderBase::ContainsOffer(&Biscuit()));
   EXPECT_TRUE(BundlesManager::GetBundle(2)->loader() != nullptr);  // all scenes: queued at once
+}
+
+TEST_F(ManagedBundleTest, TheUpdateButtonOfTheHiddenMenuDoesNothingWhileTheManifestIsOff) {
+  StartWithBundles();
+  engine::ui::RectTransform* parent = nullptr;
+  CanvasConstructor::AddObject("HiddenMenu", ServiceContainer::canvas(), parent);
+  BundlesManager::AddReloadBundlesToHiddenMenu(*parent);
+  auto* button = parent->object().get_component_in_children<engine::ui::Button>();
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->object().get_component_in_children<engine::ui::Text>()->text(), "Update bundles");
+  button->on_click().invoke();
+  engine_->step(0.1);
+  EXPECT_EQ(MainManifest::GetState(), MainManifest::State::NotFound);
+  EXPECT_TRUE(transport_->started().empty());
+  EXPECT_FALSE(SceneLoaderBase::IsLoadingLevel());
 }
 
 }  // namespace
