@@ -1,6 +1,7 @@
 #include "registration.hpp"
 
 #include "engine/engine_types.hpp"
+#include "game/pizza/game_pizza_types.hpp"
 #include "game/shell/game_shell_types.hpp"
 #include "service/content/service_content_types.hpp"
 #include "service/core/service_core_types.hpp"
@@ -17,6 +18,7 @@ void register_modules() {
   KWO::RegisterServiceCoreTypes();
   KWO::RegisterServiceContentTypes();
   KWO::RegisterGameShellTypes();
+  Game::Scripts::RegisterGamePizzaTypes();
 }
 
 void attach_services(engine::Engine& engine) { KWO::InstallServiceCore(engine); }

@@ -113,24 +113,24 @@ void RegisterHintSpots() {
       .field("_listTargets", &HelpFingerController::_listTargets)
       .field("_showTimeOnEach", &HelpFingerController::_showTimeOnEach)
       .field("_cooldownBetweenTargets", &HelpFingerController::_cooldownBetweenTargets);
-  Method(help, "ShowFinger", static_cast<void (HelpFingerController::*)()>(&HelpFingerController::ShowFinger));
-  Method(help, "HideFinger", &HelpFingerController::HideFinger);
+  AddAuthoredMethod(help, "ShowFinger", static_cast<void (HelpFingerController::*)()>(&HelpFingerController::ShowFinger));
+  AddAuthoredMethod(help, "HideFinger", &HelpFingerController::HideFinger);
   const auto& finder = Component<FingerFinder>("FingerFinder", "KWO.FingerFinder");
-  Method(finder, "ResetParams", &FingerFinder::ResetParams);
+  AddAuthoredMethod(finder, "ResetParams", &FingerFinder::ResetParams);
   const auto& list = Component<ListFingerObjects>("ListFingerObjects", "KWO.ListFingerObjects");
   engine::describe<ListFingerObjects>()
       .field("isAutoNext", &ListFingerObjects::isAutoNext)
       .field("_secondsToActivateHelpFinger", &ListFingerObjects::_secondsToActivateHelpFinger)
       .field("_listObjects", &ListFingerObjects::_listObjects);
-  Method(list, "TurnOff", &ListFingerObjects::TurnOff);
+  AddAuthoredMethod(list, "TurnOff", &ListFingerObjects::TurnOff);
   const auto& scaling = Component<TestScaling>("TestScaling", "KWO.TestScaling");
   engine::describe<TestScaling>()
       .field("isScaling", &TestScaling::isScaling)
       .field("_maxScaleFactor", &TestScaling::_maxScaleFactor)
       .field("_scaleStep", &TestScaling::_scaleStep);
-  Method(scaling, "CorrectClick", &TestScaling::CorrectClick);
-  Method(scaling, "StopScaling", &TestScaling::StopScaling);
-  Method(scaling, "ResetClickable", &TestScaling::ResetClickable);
+  AddAuthoredMethod(scaling, "CorrectClick", &TestScaling::CorrectClick);
+  AddAuthoredMethod(scaling, "StopScaling", &TestScaling::StopScaling);
+  AddAuthoredMethod(scaling, "ResetClickable", &TestScaling::ResetClickable);
 }
 
 }  // namespace

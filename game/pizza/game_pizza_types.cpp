@@ -1,0 +1,49 @@
+#include "game/pizza/game_pizza_types.hpp"
+
+#include "engine/core/registration.hpp"
+#include "engine/data/describe.hpp"
+#include "game/pizza/data/pizzas_database.hpp"
+#include "game/pizza/kit/helper_item.hpp"
+#include "game/pizza/kit/mouse_event_handler.hpp"
+#include "service/core/utils/authored_methods.hpp"
+
+namespace Game::Scripts {
+
+namespace {
+
+constexpr const char* kModule = "game_pizza";
+
+template <class T, class... Bases>
+const engine::TypeInfo& Component(const char* short_name, const char* full_name) {
+  return engine::register_component<T, Bases...>({.short_name = short_name, .full_name = full_name, .module = kModule});
+}
+
+void RegisterIdleTips() {
+  using Vorlo::HelperItem;
+  const auto& helper = Component<HelperItem>("HelperItem", "Game.Scripts.Vorlo.HelperItem");
+  engine::describe<HelperItem>()
+      .field("isActive", &HelperItem::isActive)
+      .field("infinityTips", &HelperItem::infinityTips)
+      .field("showTipsCount", &HelperItem::showTipsCount)
+      .field("delayBetweenTips", &HelperItem::delayBetweenTips)
+      .field("doInsteadPlayer", &HelperItem::doInsteadPlayer)
+      .field("helperItem", &HelperItem::helperItem);
+  KWO::AddAuthoredMethod(helper, "RestoreTimer", &HelperItem::RestoreTimer);
+  KWO::AddAuthoredMethod(helper, "OnShowTip", &HelperItem::OnShowTip);
+  KWO::AddAuthoredMethod(helper, "StopTipTween", &HelperItem::StopTipTween);
+
+  using Vorlo::MouseEventHandler;
+  Component<MouseEventHandler>("MouseEventHandler", "Game.Scripts.Vorlo.MouseEventHandler");
+  engine::describe<MouseEventHandler>()
+      .field("mouseDown", &MouseEventHandler::mouseDown)
+      .field("mouseUp", &MouseEventHandler::mouseUp);
+}
+
+}  // namespace
+
+void RegisterGamePizzaTypes() {
+  RegisterPizzaDataTypes();
+  RegisterIdleTips();
+}
+
+}  // namespace Game::Scripts
