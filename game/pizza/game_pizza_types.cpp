@@ -5,6 +5,8 @@
 #include "game/pizza/data/pizzas_database.hpp"
 #include "game/pizza/kit/helper_item.hpp"
 #include "game/pizza/kit/mouse_event_handler.hpp"
+#include "game/pizza/kit/move_when_enabled.hpp"
+#include "game/pizza/sound/play_sound_helper.hpp"
 #include "service/core/utils/authored_methods.hpp"
 
 namespace Game::Scripts {
@@ -39,11 +41,22 @@ void RegisterIdleTips() {
       .field("mouseUp", &MouseEventHandler::mouseUp);
 }
 
+void RegisterSoundHelpers() {
+  const auto& sound = Component<PlaySoundHelper>("PlaySoundHelper", "PlaySoundHelper");
+  engine::describe<PlaySoundHelper>().field("sound", &PlaySoundHelper::sound).field("volume", &PlaySoundHelper::volume);
+  KWO::AddAuthoredMethod(sound, "Stop", &PlaySoundHelper::Stop);
+  Component<MoveWhenEnabled>("MoveWhenEnabled", "MoveWhenEnabled");
+  engine::describe<MoveWhenEnabled>()
+      .field("moveIntoPos", &MoveWhenEnabled::moveIntoPos)
+      .field("time", &MoveWhenEnabled::time);
+}
+
 }  // namespace
 
 void RegisterGamePizzaTypes() {
   RegisterPizzaDataTypes();
   RegisterIdleTips();
+  RegisterSoundHelpers();
 }
 
 }  // namespace Game::Scripts

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/engine.hpp"
+#include "game/pizza/kit/custom_utils.hpp"
 
 namespace Game::Scripts::Vorlo::QVirtual {
 
@@ -44,9 +45,7 @@ engine::tw::Tween DoLocalMoveX(const engine::Ref<engine::Transform>& transform, 
   return AddToQueue(engine::tw::local_move_x(transform, endValue, duration).snapping(snapping));
 }
 
-void KillTween(engine::tw::Tween tween, bool complete) {
-  if (tween.is_active()) tween.kill(complete);
-}
+void KillTween(engine::tw::Tween tween, bool complete) { CustomUtils::KillTween(tween, complete); }
 
 void KillAll() {
   auto& queue = TweenQueue();
