@@ -4,8 +4,12 @@
 
 #include <string>
 
+#include "engine/audio/generated_clips.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/log/log_capture.hpp"
+#include "service/core/localization/localization_manager.hpp"
+#include "service/core/localization/localization_resources.hpp"
+#include "service/core/startup/startup_hooks.hpp"
 #include "support/temp_folder.hpp"
 
 namespace pizza_testing {
@@ -29,6 +33,23 @@ class PizzaTest : public ::testing::Test {
   test_support::TempFolder data_;
   engine::LogCapture log_;
   engine::Engine engine_;
+};
+
+// With the service core installed (no start-up hooks) and localization ready
+// for clips that tests add.
+class KitchenAudioTest : public PizzaTest {
+ protected:
+  KitchenAudioTest() {
+    KWO::InstallServiceCore(engine_, no_hooks_);
+    Step();
+    KWO::LocalizationManager::Initialize(std::make_unique<KWO::LocalizationResources>(),
+                                         KWO::Languages::Language::English);
+  }
+  static void AddClip(const std::string& name, double seconds) {
+    KWO::LocalizationManager::AddSound(engine::make_silence(name, seconds, 48000, 1), false);
+  }
+
+  KWO::StartupHookTable no_hooks_;
 };
 
 }  // namespace pizza_testing

@@ -2,7 +2,6 @@
 #include <set>
 #include <string>
 
-#include "engine/audio/generated_clips.hpp"
 #include "engine/core/errors.hpp"
 #include "engine/core/scene_object.hpp"
 #include "game/pizza/kit/custom_utils.hpp"
@@ -11,9 +10,6 @@
 #include "game/pizza/sound/audio_helper.hpp"
 #include "game/pizza/sound/play_sound_helper.hpp"
 #include "game/shell/audio/audio_controller.hpp"
-#include "service/core/localization/localization_manager.hpp"
-#include "service/core/localization/localization_resources.hpp"
-#include "service/core/startup/startup_hooks.hpp"
 #include "tween/tw.hpp"
 
 namespace pizza_testing {
@@ -45,16 +41,9 @@ TEST_F(PizzaTest, BackgroundMusicDrawsAmongTheThreeTracksAtEveryRead) {
   EXPECT_EQ(drawn, (std::set<std::string>{"Loop 4 song", "Loop 15 song", "Loop 1 song"}));
 }
 
-// The service core installed (no start-up hooks) and the effect clips known.
-class SoundHelpersTest : public PizzaTest {
+class SoundHelpersTest : public KitchenAudioTest {
  protected:
-  SoundHelpersTest() {
-    KWO::InstallServiceCore(engine_, no_hooks_);
-    Step();
-    KWO::LocalizationManager::Initialize(std::make_unique<KWO::LocalizationResources>(),
-                                         KWO::Languages::Language::English);
-    KWO::LocalizationManager::AddSound(engine::make_silence("dough", 0.5, 48000, 1), false);
-  }
+  SoundHelpersTest() { AddClip("dough", 0.5); }
   PlaySoundHelper& Helper(Sound sound) {
     engine::SceneObject& object = engine_.create_object("Tool");
     object.set_active(false);
@@ -64,8 +53,6 @@ class SoundHelpersTest : public PizzaTest {
     return helper;
   }
   bool DoughPlays() { return KWO::AudioController::IsSoundPlaying("dough", KWO::StreamGroup::FX); }
-
-  KWO::StartupHookTable no_hooks_;
 };
 
 TEST_F(SoundHelpersTest, AnEffectNeverOverlapsItself) {
