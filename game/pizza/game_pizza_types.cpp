@@ -6,6 +6,8 @@
 #include "game/pizza/kit/helper_item.hpp"
 #include "game/pizza/kit/mouse_event_handler.hpp"
 #include "game/pizza/kit/move_when_enabled.hpp"
+#include "game/pizza/progress/multiple_visible_positions.hpp"
+#include "game/pizza/progress/simple_indicator_panel.hpp"
 #include "game/pizza/sound/play_sound_helper.hpp"
 #include "service/core/utils/authored_methods.hpp"
 
@@ -51,12 +53,34 @@ void RegisterSoundHelpers() {
       .field("time", &MoveWhenEnabled::time);
 }
 
+void RegisterProgressPanels() {
+  const auto& panel = Component<IndicatorPanel>("IndicatorPanel", "IndicatorPanel");
+  engine::describe<IndicatorPanel>()
+      .field("slider", &IndicatorPanel::slider)
+      .field("fillSpeed", &IndicatorPanel::fillSpeed)
+      .field("inactiveParticlesAfterFill", &IndicatorPanel::inactiveParticlesAfterFill)
+      .field("particlesHandler", &IndicatorPanel::particlesHandler);
+  KWO::AddAuthoredMethod(panel, "Restore", &IndicatorPanel::Restore);
+  KWO::AddAuthoredMethod(panel, "IncrementProgress", &IndicatorPanel::IncrementProgress);
+  Component<SimpleIndicatorPanel, IndicatorPanel>("SimpleIndicatorPanel", "SimpleIndicatorPanel");
+  engine::describe<SimpleIndicatorPanel>()
+      .field("panelRect", &SimpleIndicatorPanel::panelRect)
+      .field("movingSpeed", &SimpleIndicatorPanel::movingSpeed)
+      .field("visiblePosition", &SimpleIndicatorPanel::visiblePosition)
+      .field("invisiblePosition", &SimpleIndicatorPanel::invisiblePosition);
+  Component<MultipleVisiblePositions>("MultipleVisiblePositions", "MultipleVisiblePositions");
+  engine::describe<MultipleVisiblePositions>()
+      .field("_indicatorPanel", &MultipleVisiblePositions::_indicatorPanel)
+      .field("_listPoints", &MultipleVisiblePositions::_listPoints);
+}
+
 }  // namespace
 
 void RegisterGamePizzaTypes() {
   RegisterPizzaDataTypes();
   RegisterIdleTips();
   RegisterSoundHelpers();
+  RegisterProgressPanels();
 }
 
 }  // namespace Game::Scripts
