@@ -3,9 +3,12 @@
 #include "engine/core/registration.hpp"
 #include "engine/data/describe.hpp"
 #include "game/pizza/data/pizzas_database.hpp"
+#include "game/pizza/kit/animation_trigger.hpp"
+#include "game/pizza/kit/auto_aspect_ratio.hpp"
 #include "game/pizza/kit/helper_item.hpp"
 #include "game/pizza/kit/mouse_event_handler.hpp"
 #include "game/pizza/kit/move_when_enabled.hpp"
+#include "game/pizza/kit/transform_pulsation_effect.hpp"
 #include "game/pizza/progress/multiple_visible_positions.hpp"
 #include "game/pizza/progress/simple_indicator_panel.hpp"
 #include "game/pizza/sound/play_sound_helper.hpp"
@@ -74,6 +77,31 @@ void RegisterProgressPanels() {
       .field("_listPoints", &MultipleVisiblePositions::_listPoints);
 }
 
+void RegisterSmallKit() {
+  using Vorlo::AnimationTrigger;
+  using Vorlo::AutoAspectRatio;
+  using Vorlo::TransformPulsationEffect;
+  const auto& trigger = Component<AnimationTrigger>("AnimationTrigger", "Game.Scripts.Vorlo.AnimationTrigger");
+  engine::describe<AnimationTrigger>().field("animationTriggered", &AnimationTrigger::animationTriggered);
+  KWO::AddAuthoredMethod(trigger, "AnimationLastFrame", &AnimationTrigger::AnimationLastFrame);
+  const auto& aspect = Component<AutoAspectRatio>("AutoAspectRatio", "Game.Scripts.Vorlo.AutoAspectRatio");
+  engine::describe<AutoAspectRatio>()
+      .field("defaultScreenWidth", &AutoAspectRatio::defaultScreenWidth)
+      .field("defaultBorders", &AutoAspectRatio::defaultBorders)
+      .field("transformsToResize", &AutoAspectRatio::transformsToResize)
+      .field("transformsToResizeXY", &AutoAspectRatio::transformsToResizeXY)
+      .field("minXYSize", &AutoAspectRatio::minXYSize)
+      .field("maxXYSize", &AutoAspectRatio::maxXYSize);
+  KWO::AddAuthoredMethod(aspect, "Scale", &AutoAspectRatio::Scale);
+  Component<TransformPulsationEffect>("TransformPulsationEffect", "Game.Scripts.Vorlo.TransformPulsationEffect");
+  engine::describe<TransformPulsationEffect>()
+      .field("targetRectTransform", &TransformPulsationEffect::targetRectTransform)
+      .field("delayRangeMin", &TransformPulsationEffect::delayRangeMin)
+      .field("delayRangeMax", &TransformPulsationEffect::delayRangeMax)
+      .field("pulsationLoops", &TransformPulsationEffect::pulsationLoops)
+      .field("_pulsationValue", &TransformPulsationEffect::_pulsationValue);
+}
+
 }  // namespace
 
 void RegisterGamePizzaTypes() {
@@ -81,6 +109,7 @@ void RegisterGamePizzaTypes() {
   RegisterIdleTips();
   RegisterSoundHelpers();
   RegisterProgressPanels();
+  RegisterSmallKit();
 }
 
 }  // namespace Game::Scripts
