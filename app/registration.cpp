@@ -1,6 +1,7 @@
 #include "registration.hpp"
 
 #include "engine/engine_types.hpp"
+#include "game/pizza/game_pizza_types.hpp"
 #include "game/shell/game_shell_types.hpp"
 #include "service/content/service_content_types.hpp"
 #include "service/core/service_core_types.hpp"
@@ -19,6 +20,7 @@ void register_modules() {
   KWO::RegisterServiceContentTypes();
   KWO::Services::RegisterConfigServiceTypes();
   KWO::RegisterGameShellTypes();
+  Game::Scripts::RegisterGamePizzaTypes();
 }
 
 void attach_services(engine::Engine& engine) { KWO::InstallServiceCore(engine); }
