@@ -13,17 +13,22 @@
 
 namespace KWO {
 
+// One authored camera move: where and how wide the view starts and ends.
+// Declared outside the controller so that its default constructor is usable
+// inside the controller's own definition (std::optional checks it there).
+struct CameraMoveData {
+  engine::Vector3 StartPosition;
+  engine::Vector3 EndPosition;
+  float StartOrthoSize = 0;
+  float EndOrthoSize = 0;
+};
+
 // Authored camera keyframes: instant placement, linear glides between an
 // entry's start and end, and paths through several entries. An index
 // outside the list throws IndexOutOfRangeError before the camera moves.
 class CameraMoveController : public engine::Script {
  public:
-  struct CameraMoveData {
-    engine::Vector3 StartPosition;
-    engine::Vector3 EndPosition;
-    float StartOrthoSize = 0;
-    float EndOrthoSize = 0;
-  };
+  using CameraMoveData = KWO::CameraMoveData;
 
   int IndexFromInspector = 0;
   std::optional<CameraMoveData> CurrentData;
