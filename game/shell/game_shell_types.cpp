@@ -6,6 +6,7 @@
 #include "engine/core/method_registry.hpp"
 #include "engine/core/registration.hpp"
 #include "engine/data/describe.hpp"
+#include "game/shell/ads/banner_handler.hpp"
 #include "game/shell/camera/cam_size.hpp"
 #include "game/shell/camera/camera_follow_clamp.hpp"
 #include "game/shell/camera/camera_move_controller.hpp"
@@ -348,6 +349,18 @@ void RegisterPause() {
   engine::describe<PauseInit>().field("MainPause", &PauseInit::MainPause);
 }
 
+void RegisterBannerComponents() {
+  const auto& handler = Component<BannerHandler>("BannerHandler", "KWO.BannerHandler");
+  engine::describe<BannerHandler>()
+      .field("_coordShowY", &BannerHandler::_coordShowY)
+      .field("_moveTime", &BannerHandler::_moveTime)
+      .field("_basePosition", &BannerHandler::_basePosition)
+      .field("_rect", &BannerHandler::_rect);
+  AddAuthoredMethod(handler, "ShowBanner", &BannerHandler::ShowBanner);
+  AddAuthoredMethod(handler, "HideBanner", &BannerHandler::HideBanner);
+  MethodWith<int>(handler, "StartShowTimer", engine::MethodArgKind::Int, &BannerHandler::StartShowTimer);
+}
+
 void RegisterShellKit() {
   RegisterSmallComponents();
   RegisterCharacterAnimation();
@@ -369,6 +382,7 @@ void RegisterGameShellTypes() {
   RegisterFingerHints();
   RegisterHintSpots();
   RegisterShellKit();
+  RegisterBannerComponents();
 }
 
 }  // namespace KWO
