@@ -1,11 +1,19 @@
 #include "game/shell/game_shell_types.hpp"
 
+#include <memory>
 #include <string>
 
 #include "engine/audio/audio_clip_codec.hpp"
 #include "engine/core/method_registry.hpp"
 #include "engine/core/registration.hpp"
 #include "engine/data/describe.hpp"
+#include "game/shell/ads/banner_handler.hpp"
+#include "game/shell/ads/interstitial_ads_offer.hpp"
+#include "game/shell/ads/plashka_controller.hpp"
+#include "game/shell/ads/premium_inter_ad_offer.hpp"
+#include "game/shell/ads/show_small_banner.hpp"
+#include "game/shell/ads/sleepless_scene_offer.hpp"
+#include "game/shell/ads/small_banner_lifecycle.hpp"
 #include "game/shell/camera/cam_size.hpp"
 #include "game/shell/camera/camera_follow_clamp.hpp"
 #include "game/shell/camera/camera_move_controller.hpp"
@@ -42,6 +50,8 @@
 #include "game/shell/tutorials/test_scaling.hpp"
 #include "game/shell/tutorials/tutorial_handler.hpp"
 #include "game/shell/tutorials/tutorial_manager.hpp"
+#include "service/core/scenes/scene_offer.hpp"
+#include "service/core/startup/startup_hooks.hpp"
 #include "service/core/ui/pointer_click_base.hpp"
 #include "service/core/utils/authored_methods.hpp"
 
@@ -348,6 +358,39 @@ void RegisterPause() {
   engine::describe<PauseInit>().field("MainPause", &PauseInit::MainPause);
 }
 
+void RegisterBannerComponents() {
+  const auto& handler = Component<BannerHandler>("BannerHandler", "KWO.BannerHandler");
+  engine::describe<BannerHandler>()
+      .field("_coordShowY", &BannerHandler::_coordShowY)
+      .field("_moveTime", &BannerHandler::_moveTime)
+      .field("_basePosition", &BannerHandler::_basePosition)
+      .field("_rect", &BannerHandler::_rect);
+  AddAuthoredMethod(handler, "ShowBanner", &BannerHandler::ShowBanner);
+  AddAuthoredMethod(handler, "HideBanner", &BannerHandler::HideBanner);
+  MethodWith<int>(handler, "StartShowTimer", engine::MethodArgKind::Int, &BannerHandler::StartShowTimer);
+  const auto& request = Component<ShowSmallBanner>("ShowSmallBanner", "KWO.ShowSmallBanner");
+  AddAuthoredMethod(request, "ShowBanner", &ShowSmallBanner::ShowBanner);
+  const auto& plate = Component<Plashka_Controller>("Plashka_Controller", "KWO.Plashka_Controller");
+  engine::describe<Plashka_Controller>().field("Plashka", &Plashka_Controller::Plashka);
+  MethodWith<bool>(plate, "Show_Plashka", engine::MethodArgKind::Bool, &Plashka_Controller::Show_Plashka);
+  AddAuthoredMethod(plate, "Get_Size_Banner", &Plashka_Controller::Get_Size_Banner);
+}
+
+template <class Offer>
+void AddOffer(const char* full_type_name) {
+  InitializeSceneOfferTable::Instance().Add(full_type_name, [] { return std::make_shared<Offer>(); });
+}
+
+// The banner rules take over at start-up; the scene loader creates the offers
+// from the table when it first gathers them.
+void RegisterBannerRulesAndOffers() {
+  StartupHookTable::Instance().Add(StartupWave::AfterFirstScene, "SmallBannerLifecycle.StaticAwake",
+                                   &ADS::SmallBannerLifecycle::StaticAwake);
+  AddOffer<SceneManagement::InterstitialAdsOffer>("KWO.SceneManagement.InterstitialAdsOffer");
+  AddOffer<SceneManagement::PremiumInterAdOffer>("KWO.SceneManagement.PremiumInterAdOffer");
+  AddOffer<SceneManagement::SleeplessSceneOffer>("KWO.SceneManagement.SleeplessSceneOffer");
+}
+
 void RegisterShellKit() {
   RegisterSmallComponents();
   RegisterCharacterAnimation();
@@ -369,6 +412,8 @@ void RegisterGameShellTypes() {
   RegisterFingerHints();
   RegisterHintSpots();
   RegisterShellKit();
+  RegisterBannerComponents();
+  RegisterBannerRulesAndOffers();
 }
 
 }  // namespace KWO

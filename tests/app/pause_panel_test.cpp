@@ -38,6 +38,7 @@ TEST_F(PausePanelFlowTest, ThePauseButtonShowsOnTheMapAndItsPanelStopsAndResumes
   engine_.step();
   ASSERT_TRUE(Settle("MainMenu"));
   EXPECT_FALSE(ButtonShown()) << "no pause on the main menu";
+  WaitForTheAdsManager();
 
   KWO::SceneLoaderBase::SwitchToScene("Map");
   ASSERT_TRUE(Settle("Map"));

@@ -33,6 +33,8 @@ TEST(ShellFlow, MenuToMapToADishAndBackKeepsTheMusicPlaying) {
 
   // The fade still covers the menu (and takes taps) while it clears after the load.
   ASSERT_TRUE(child.wait_fade_gone(120));
+  // The ads manager exists 5 s after the start; leaving the map asks it for an interstitial.
+  child.step(static_cast<int>(6 / test_support::ScriptedChild::kFrameTime));
   ASSERT_TRUE(child.tap("MenuCanvas/Play"));
   child.step();
   ASSERT_TRUE(KWO::SceneLoaderBase::IsLoadingLevel());

@@ -58,6 +58,9 @@ class ShippedGame : public ::testing::Test {
     return engine_.step_until([&] { return engine_.find("FadeScreen(Clone)") == nullptr; }, 120);
   }
   void Step(int frames = 1) { engine_.step_frames(frames, kDt); }
+  // The ads manager exists 5 s after the start; before that the interstitial
+  // asked for on leaving a play scene is an error.
+  void WaitForTheAdsManager() { Step(static_cast<int>(6 / kDt)); }
 
   test_support::TempFolder data_;
   engine::LogCapture log_;

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/generated_clips.hpp"
 #include "engine/core/engine.hpp"
@@ -15,6 +16,7 @@
 #include "service/core/localization/localization_manager.hpp"
 #include "service/core/localization/localization_resources.hpp"
 #include "service/core/scenes/scene_loader_base.hpp"
+#include "service/core/scenes/scene_offer.hpp"
 #include "service/core/startup/startup_hooks.hpp"
 #include "support/temp_folder.hpp"
 #include "support/code_scenes.hpp"
@@ -32,6 +34,26 @@ inline engine::EngineConfig ShellConfig(const std::string& data_folder) {
   config.persistent_data_path = data_folder;
   return config;
 }
+
+// Keeps the game's registered offers (its interstitial among them) out of
+// the engines made while it lives: the registration table is emptied, then
+// restored as it was.
+class WithoutGameOffers {
+ public:
+  WithoutGameOffers() : saved_(InitializeSceneOfferTable::Instance().Entries()) {
+    InitializeSceneOfferTable::Instance().Clear();
+  }
+  ~WithoutGameOffers() {
+    InitializeSceneOfferTable& table = InitializeSceneOfferTable::Instance();
+    table.Clear();
+    for (const auto& entry : saved_) table.Add(entry.full_type_name, entry.create);
+  }
+  WithoutGameOffers(const WithoutGameOffers&) = delete;
+  WithoutGameOffers& operator=(const WithoutGameOffers&) = delete;
+
+ private:
+  std::vector<InitializeSceneOfferTable::Entry> saved_;
+};
 
 // One engine per test over tests/data/shell (the boot scene, the menu, the
 // map, the cook book and some dishes in the build list) with the service
