@@ -188,21 +188,35 @@ TEST_F(PizzaTemplateTest, BakingSwapsTheLayersSwitchesTheUnderLayerOffAndStartsT
   EXPECT_TRUE(pizza.hotParticleSystem->is_playing());
 }
 
-TEST_F(PizzaTemplateTest, OnlyAContactWithTheOvensZoneBakes) {
+TEST_F(PizzaTemplateTest, OnlyEnteringTheOvensZoneBakesAndEachEntryBakesAgain) {
   PizzaManager& pizza = Pizza();
-  Settle();
-  const auto zone = [this](const char* tag) {
+  pizza.object().add_component<engine::BoxCollider2D>();
+  const auto zone = [this](const char* tag, engine::Vector3 position) {
     engine::SceneObject& object = engine_.create_object(tag);
     object.set_tag(tag);
-    return object.add_component<engine::BoxCollider2D>().ref_as<engine::Collider2D>();
+    object.transform().set_position(position);
+    auto& collider = object.add_component<engine::BoxCollider2D>();
+    collider.size = {2.0F, 2.0F};
+    collider.is_trigger = true;
   };
-  pizza.on_trigger_enter_2d(zone("Floor"));
+  zone("Floor", {2.0F, -1.0F, 0.0F});
+  zone(PizzaManager::ForgeTag, {10.0F, 0.0F, 0.0F});
   Settle();
   EXPECT_FLOAT_EQ(Alpha(pizza.pizzaBakedSprite), 0.0F);
-  pizza.on_trigger_enter_2d(zone(PizzaManager::ForgeTag));
+
+  pizza.transform().set_position({10.0F, 0.0F, 0.0F});
   Settle();
   EXPECT_FLOAT_EQ(Alpha(pizza.pizzaBakedSprite), 1.0F);
   EXPECT_FLOAT_EQ(Alpha(pizza.pizzaDoughSprite), 0.0F);
+  EXPECT_TRUE(pizza.hotParticleSystem->is_playing());
+
+  pizza.ShowAs(PizzaState::SpeciesArrangement);
+  pizza.transform().set_position({2.0F, -1.0F, 0.0F});
+  Settle();
+  EXPECT_FLOAT_EQ(Alpha(pizza.pizzaBakedSprite), 0.0F);
+  pizza.transform().set_position({10.0F, 0.0F, 0.0F});
+  Settle();
+  EXPECT_FLOAT_EQ(Alpha(pizza.pizzaBakedSprite), 1.0F);
 }
 
 }  // namespace
