@@ -2,6 +2,14 @@
 
 #include "engine/core/registration.hpp"
 #include "engine/data/describe.hpp"
+#include "game/pizza/cooking/a_cooking_step_controller.hpp"
+#include "game/pizza/cooking/cooking_camera_controller.hpp"
+#include "game/pizza/cooking/cooking_game_manager.hpp"
+#include "game/pizza/cooking/cooking_small_banner_manager.hpp"
+#include "game/pizza/cooking/cooking_steps_controller.hpp"
+#include "game/pizza/cooking/cooking_steps_group.hpp"
+#include "game/pizza/cooking/cooking_tutorial_manager.hpp"
+#include "game/pizza/cooking/environment_controller.hpp"
 #include "game/pizza/data/pizzas_database.hpp"
 #include "game/pizza/kit/animation_trigger.hpp"
 #include "game/pizza/kit/auto_aspect_ratio.hpp"
@@ -9,6 +17,9 @@
 #include "game/pizza/kit/mouse_event_handler.hpp"
 #include "game/pizza/kit/move_when_enabled.hpp"
 #include "game/pizza/kit/transform_pulsation_effect.hpp"
+#include "game/pizza/pizza/ingredient_manager.hpp"
+#include "game/pizza/pizza/pizza_manager.hpp"
+#include "game/pizza/pizza/pizzas_manager.hpp"
 #include "game/pizza/progress/multiple_visible_positions.hpp"
 #include "game/pizza/progress/simple_indicator_panel.hpp"
 #include "game/pizza/sound/play_sound_helper.hpp"
@@ -102,6 +113,71 @@ void RegisterSmallKit() {
       .field("_pulsationValue", &TransformPulsationEffect::_pulsationValue);
 }
 
+// The pizza template and its pieces.
+void RegisterPizzaTemplate() {
+  using Pizza::IngredientManager;
+  using Pizza::IngredientManagerToPour;
+  using Pizza::PizzaManager;
+  using Pizza::PizzasManager;
+  Component<IngredientManager>("IngredientManager", "Game.Scripts.Pizza.IngredientManager");
+  engine::describe<IngredientManager>()
+      .field("ingredientName", &IngredientManager::ingredientName)
+      .field("ingredientOnPizzaSprite", &IngredientManager::ingredientOnPizzaSprite)
+      .field("ingredientSprite", &IngredientManager::ingredientSprite)
+      .field("onPlateSprite", &IngredientManager::onPlateSprite)
+      .field("ingredientControllerType", &IngredientManager::ingredientControllerType)
+      .field("onPizzaDefaultAlpha", &IngredientManager::onPizzaDefaultAlpha);
+  Component<IngredientManagerToPour, IngredientManager>("IngredientManagerToPour",
+                                                        "Game.Scripts.Pizza.IngredientManagerToPour");
+  engine::describe<IngredientManagerToPour>().field("layersToDraw", &IngredientManagerToPour::layersToDraw);
+  Component<PizzaManager>("PizzaManager", "Game.Scripts.Pizza.PizzaManager");
+  engine::describe<PizzaManager>()
+      .field("pizzaName", &PizzaManager::pizzaName)
+      .field("pizzaRecipeSprite", &PizzaManager::pizzaRecipeSprite)
+      .field("pizzaBakedSprite", &PizzaManager::pizzaBakedSprite)
+      .field("pizzaDoughSprite", &PizzaManager::pizzaDoughSprite)
+      .field("pizzaDoughSauceSprite", &PizzaManager::pizzaDoughSauceSprite)
+      .field("pizzaDoughIngredientSprite", &PizzaManager::pizzaDoughIngredientSprite)
+      .field("hotParticleSystem", &PizzaManager::hotParticleSystem)
+      .field("ingredients", &PizzaManager::ingredients);
+  Component<PizzasManager>("PizzasManager", "Game.Scripts.Pizza.PizzasManager");
+  engine::describe<PizzasManager>()
+      .field("pizzas", &PizzasManager::pizzas)
+      .field("respawnPosition", &PizzasManager::respawnPosition);
+}
+
+// The step framework, the kitchen's step listeners and its camera.
+void RegisterCookingFlow() {
+  using namespace Cooking;
+  Component<ACookingStepController>("ACookingStepController", "Game.Scripts.Cooking.ACookingStepController");
+  engine::describe<ACookingStepController>()
+      .field("cameraPosition", &ACookingStepController::cameraPosition)
+      .field("cookStep", &ACookingStepController::cookStep)
+      .field("isComplete", &ACookingStepController::isComplete);
+  Component<CookingStepsGroup>("CookingStepsGroup", "Game.Scripts.Cooking.CookingStepsGroup");
+  engine::describe<CookingStepsGroup>().field("cookingSteps", &CookingStepsGroup::cookingSteps);
+  Component<CookingStepsController>("CookingStepsController",
+                                                             "Game.Scripts.Cooking.CookingStepsController");
+  engine::describe<CookingStepsController>()
+      .field("delayBetweenSteps", &CookingStepsController::delayBetweenSteps)
+      .field("pizzasManager", &CookingStepsController::pizzasManager)
+      .field("stepsGroup", &CookingStepsController::stepsGroup)
+      .field("recipeSpriteRenderer", &CookingStepsController::recipeSpriteRenderer)
+      .field("recipeOutPosition", &CookingStepsController::recipeOutPosition);
+  Component<CookingGameManager>("CookingGameManager", "Game.Scripts.Cooking.CookingGameManager");
+  engine::describe<CookingGameManager>()
+      .field("pizzasManager", &CookingGameManager::pizzasManager)
+      .field("stepsController", &CookingGameManager::stepsController);
+  Component<CookingSmallBannerManager>("CookingSmallBannerManager", "Game.Scripts.Cooking.CookingSmallBannerManager");
+  Component<CookingTutorialManager>("CookingTutorialManager", "Game.Scripts.Cooking.CookingTutorialManager");
+  Component<CookingCameraController>("CookingCameraController", "Game.Scripts.Cooking.CookingCameraController");
+  engine::describe<CookingCameraController>()
+      .field("targetCamera", &CookingCameraController::targetCamera)
+      .field("movingDuration", &CookingCameraController::movingDuration);
+  Component<EnvironmentController>("EnvironmentController", "Game.Scripts.Cooking.EnvironmentController");
+  engine::describe<EnvironmentController>().field("stepsController", &EnvironmentController::stepsController);
+}
+
 }  // namespace
 
 void RegisterGamePizzaTypes() {
@@ -110,6 +186,8 @@ void RegisterGamePizzaTypes() {
   RegisterSoundHelpers();
   RegisterProgressPanels();
   RegisterSmallKit();
+  RegisterPizzaTemplate();
+  RegisterCookingFlow();
 }
 
 }  // namespace Game::Scripts

@@ -1,0 +1,24 @@
+#include "game/pizza/cooking/environment_controller.hpp"
+
+#include "game/pizza/cooking/cooking_steps_group.hpp"
+
+namespace Game::Scripts::Cooking {
+
+engine::Delegate<void(ACookingStepController&)> EnvironmentController::StepHandler() {
+  return engine::Delegate<void(ACookingStepController&)>::member(this, &EnvironmentController::OnBeforeStepChange,
+                                                                 life_token());
+}
+
+void EnvironmentController::on_enable() { CookingStepsGroup::BeforeStepChange() += StepHandler(); }
+
+void EnvironmentController::on_disable() { CookingStepsGroup::BeforeStepChange() -= StepHandler(); }
+
+void EnvironmentController::OnBeforeStepChange(ACookingStepController& step) {
+  if (step.CookStep() == ECookingSteps::Step5GrindIngredients) ClearTableForIngredients();
+}
+
+void EnvironmentController::ClearTableForIngredients() {
+  if (stepsController) stepsController->MoveRecipeOut();
+}
+
+}  // namespace Game::Scripts::Cooking

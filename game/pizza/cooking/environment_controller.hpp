@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/ref.hpp"
+#include "engine/core/script.hpp"
+#include "game/pizza/cooking/a_cooking_step_controller.hpp"
+#include "game/pizza/cooking/cooking_steps_controller.hpp"
+
+namespace Game::Scripts::Cooking {
+
+// Sends the tools of finished steps off the table: before the ingredient
+// step and before the boxing step.
+class EnvironmentController : public engine::Script {
+ public:
+  engine::Ref<CookingStepsController> stepsController;
+
+  void on_enable() override;
+  void on_disable() override;
+
+  void OnBeforeStepChange(ACookingStepController& step);
+
+ private:
+  engine::Delegate<void(ACookingStepController&)> StepHandler();
+  // Before the toppings: the dough and sauce tools and the recipe board leave.
+  void ClearTableForIngredients();
+};
+
+}  // namespace Game::Scripts::Cooking

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "shipped_game.hpp"
+#include "engine/core/scene_object.hpp"
+#include "engine/resources/resources.hpp"
+#include "game/pizza/data/pizzas_database.hpp"
+#include "game/pizza/pizza/pizza_manager.hpp"
+
+namespace {
+
+using Game::Scripts::Pizza::PizzaManager;
+
+// The shipped kitchen started as `--scene PizzaCooking` does, with no pizza chosen yet.
+class PizzaKitchenTest : public app_testing::ShippedGame {
+ protected:
+  PizzaKitchenTest() : ShippedGame("PizzaCooking") {}
+};
+
+TEST_F(PizzaKitchenTest, TheFirstFrameLaysTheRawMargaritaAndItsRecipeThenTheEmptyKitchenHandsOverToEating) {
+  Step();
+  const auto pizzas = engine_.find_objects_of_type<PizzaManager>();
+  ASSERT_EQ(pizzas.size(), 1U);
+  const PizzaManager& pizza = *pizzas[0];
+  EXPECT_EQ(pizza.PizzaName(), PizzaType::PizzaName::Margarita);
+  EXPECT_EQ(pizza.transform().parent()->object().name(), "PizzaPlace");
+  for (const auto* layer : {&pizza.pizzaDoughSprite, &pizza.pizzaDoughSauceSprite, &pizza.pizzaDoughIngredientSprite,
+                            &pizza.pizzaBakedSprite}) {
+    ASSERT_TRUE(*layer);
+    EXPECT_NE((*layer)->sprite, nullptr) << (*layer)->object().name();
+  }
+  const auto database = engine_.resources().load<PizzasDatabase>("Pizza/PizzasDatabase");
+  const engine::SceneObject* board = engine_.find("RecipeBoard");
+  ASSERT_NE(board, nullptr);
+  EXPECT_EQ(board->get_component<engine::SpriteRenderer>()->sprite, database->FindPizza(0).menuIcon);
+
+  ASSERT_TRUE(ArriveAt("PizzaEating"));
+  for (const auto& record : log_.records()) {
+    EXPECT_LT(record.level, engine::LogLevel::Warning) << record.message;
+  }
+}
+
+}  // namespace
