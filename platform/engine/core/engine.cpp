@@ -61,6 +61,7 @@ Engine::Engine(EngineConfig config)
 }
 
 Engine::~Engine() {
+  for (auto hook = teardown_hooks_.rbegin(); hook != teardown_hooks_.rend(); ++hook) guarded_call(*hook);
   scenes_.reset();
   // Objects go without callbacks; handles to them read dead afterwards.
   for (auto& object : objects_) {

@@ -166,6 +166,10 @@ class Engine {
   bool quit_requested() const { return facts_.quit_requested(); }
   // Run after the quit callbacks, in registration order.
   void add_quit_hook(std::function<void()> hook) { quit_hooks_.push_back(std::move(hook)); }
+  // Run first when the engine is destroyed, latest first, while its scenes and
+  // module states are all alive: a module's background threads stop here, so
+  // none of them calls into a state that is already gone.
+  void add_teardown_hook(std::function<void()> hook) { teardown_hooks_.push_back(std::move(hook)); }
 
   // Per-engine state of a platform module (the render world, ...), built as
   // T(Engine&) on first use and destroyed with the engine, after its objects.
@@ -234,6 +238,7 @@ class Engine {
   std::vector<std::unique_ptr<SceneObject>> dead_objects_;
   std::vector<std::unique_ptr<Component>> dead_components_;
   std::vector<std::function<void()>> quit_hooks_;
+  std::vector<std::function<void()>> teardown_hooks_;
   double last_clock_seconds_ = 0;
   bool first_frame_ = true;
   bool running_ = true;

@@ -22,18 +22,34 @@ std::optional<nlohmann::json> read_object(const std::string& path) {
 
 RemoteConfig::RemoteConfig(Engine& engine)
     : RemoteConfig(Files{fs::join(engine.facts().asset_root(), "sdk/remote_config.json"),
-                         fs::join(engine.facts().persistent_data_path(), "sdk/remote_config_fetched.json")}) {}
+                         fs::join(engine.facts().persistent_data_path(), "sdk/remote_config_fetched.json")}) {
+  // The workers' continuations reach the services and the main-thread queue,
+  // which go with the engine's other states: stop before any of them does.
+  engine.add_teardown_hook([this] { stop(); });
+}
 
 RemoteConfig::RemoteConfig(Files files) : files_(std::move(files)) {}
 
-RemoteConfig::~RemoteConfig() {
+RemoteConfig::~RemoteConfig() { stop(); }
+
+void RemoteConfig::stop() {
   {
     const std::lock_guard lock(mutex_);
     stopping_ = true;
     gate_open_ = true;
   }
   changed_.notify_all();
-  for (std::thread& worker : workers_) worker.join();
+  // A continuation running on a worker may start another operation: take the
+  // list under the lock each round, until no worker is left.
+  for (;;) {
+    std::vector<std::thread> joining;
+    {
+      const std::lock_guard lock(mutex_);
+      joining.swap(workers_);
+    }
+    if (joining.empty()) return;
+    for (std::thread& worker : joining) worker.join();
+  }
 }
 
 RemoteConfig& RemoteConfig::default_instance() { return Engine::current().module_state<RemoteConfig>(); }
@@ -45,6 +61,7 @@ std::shared_ptr<ConfigTask> RemoteConfig::fetch_and_activate() { return start(Op
 std::shared_ptr<ConfigTask> RemoteConfig::start(Operation operation) {
   auto task = std::make_shared<ConfigTask>();
   const std::lock_guard lock(mutex_);
+  if (stopping_) return task;
   ++running_;
   workers_.emplace_back([this, operation, task] { run(operation, task); });
   return task;
@@ -57,6 +74,11 @@ void RemoteConfig::run(Operation operation, const std::shared_ptr<ConfigTask>& t
     const Control control = controls_[operation];
     changed_.wait_for(lock, control.latency, [this] { return stopping_; });
     changed_.wait(lock, [this] { return gate_open_; });
+    if (stopping_) {
+      --running_;
+      changed_.notify_all();
+      return;
+    }
     failure = control.failure;
   }
   std::string error;

@@ -70,6 +70,9 @@ class RemoteConfig {
   };
 
   std::shared_ptr<ConfigTask> start(Operation operation);
+  // Ends every worker; tasks not yet completed never complete, and later
+  // starts give tasks that never do either.
+  void stop();
   void run(Operation operation, const std::shared_ptr<ConfigTask>& task);
   // The error text of a failed step, empty on success.
   std::string fetch();

@@ -1,5 +1,9 @@
 #include "engine/core/services.hpp"
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/errors.hpp"
@@ -20,6 +24,29 @@ TEST(EngineServices, FreeAccessorsReachTheCurrentEngineAndFollowNesting) {
   }
   EXPECT_EQ(&facts(), &outer.facts());
   EXPECT_EQ(&time_zone(), &outer.time_zone());
+}
+
+// A module state that notes whether it was still alive when a hook ran.
+struct TeardownWitness {
+  explicit TeardownWitness(Engine&) {}
+  ~TeardownWitness() { *alive = false; }
+  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+};
+
+TEST(EngineServices, TeardownHooksRunLatestFirstWhileModuleStatesAndScenesAreAlive) {
+  std::vector<std::string> order;
+  std::shared_ptr<bool> witness_alive;
+  {
+    Engine engine;
+    witness_alive = engine.module_state<TeardownWitness>().alive;
+    engine.create_object("kept");
+    engine.add_teardown_hook([&] { order.push_back(*witness_alive ? "first, state alive" : "first, state gone"); });
+    engine.add_teardown_hook([&] {
+      order.push_back(engine.find("kept") ? "second, scene alive" : "second, scene gone");
+    });
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"second, scene alive", "first, state alive"}));
+  EXPECT_FALSE(*witness_alive);
 }
 
 TEST(EngineServices, WallClockAndTimeZoneAreReplaceable) {

@@ -134,5 +134,24 @@ TEST_F(RemoteConfigTest, ContinuationsAttachedWhileTheWorkerCompletesRunExactlyO
   for (int i = 0; i < kTasks; ++i) EXPECT_EQ(runs[i], 1) << i;
 }
 
+// The service chains its fetch from the stored copy's continuation: a stop
+// that meets such a chain joins every worker and completes nothing more.
+TEST_F(RemoteConfigTest, StoppingJoinsWorkersStartedByContinuationsAndLeavesPendingTasksOpen) {
+  std::shared_ptr<ConfigTask> pending;
+  std::atomic<int> chained_runs = 0;
+  {
+    RemoteConfig config(files);
+    config.set_latency(RemoteConfig::Operation::FetchAndActivate, 10s);
+    pending = config.fetch_and_activate();
+    for (int i = 0; i < 8; ++i) {
+      config.activate_stored()->then([&](const ConfigTask&) {
+        config.fetch_and_activate()->then([&](const ConfigTask&) { ++chained_runs; });
+      });
+    }
+  }
+  EXPECT_FALSE(pending->is_done());
+  EXPECT_EQ(chained_runs, 0);
+}
+
 }  // namespace
 }  // namespace engine::sdk::analytics
