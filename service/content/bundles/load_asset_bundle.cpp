@@ -127,16 +127,7 @@ engine::Coroutine LoadAssetBundle::Steps(std::shared_ptr<LoadAssetBundle> self) 
   if (!self->cached_version) {
     Log("Is Cached: " + address + " Cached: False");
     if (self->allow_wait_connection) {
-      std::weak_ptr<LoadAssetBundle> weak = self;
-      co_yield engine::RoutinePtr(std::make_shared<WaitAllowInternet>(
-          [weak] {
-            const auto loader = weak.lock();
-            return loader && loader->allow_wait_connection && !loader->isDone();
-          },
-          [weak] {
-            const auto loader = weak.lock();
-            return loader && loader->loadMode() == modeLoadForNextScene && SceneLoaderBase::IsLoadingLevel();
-          }));
+      co_yield self->WaitForNetwork();
     } else if (!Reachable()) {
       Log("Skip Load: " + address + " Not Reachable network");
       self->BreakLoad(nullptr);
@@ -224,6 +215,22 @@ engine::Coroutine LoadAssetBundle::Steps(std::shared_ptr<LoadAssetBundle> self) 
     }
     co_yield engine::wait_seconds_unscaled(Current().facts().is_editor() ? 0.5 : 3);
   }
+}
+
+// Built outside the coroutine: GCC 12 destroys lambda temporaries of a
+// co_yield operand twice, which here released the loader's weak references
+// once too often and freed it under its owners.
+engine::RoutinePtr LoadAssetBundle::WaitForNetwork() {
+  std::weak_ptr<LoadAssetBundle> weak = std::static_pointer_cast<LoadAssetBundle>(shared_from_this());
+  return std::make_shared<WaitAllowInternet>(
+      [weak] {
+        const auto loader = weak.lock();
+        return loader && loader->allow_wait_connection && !loader->isDone();
+      },
+      [weak] {
+        const auto loader = weak.lock();
+        return loader && loader->loadMode() == modeLoadForNextScene && SceneLoaderBase::IsLoadingLevel();
+      });
 }
 
 bool LoadAssetBundle::WatchRequest(double now) {

@@ -86,6 +86,9 @@ class LoadAssetBundle : public LoadableObject {
   // Hands the result to the receivers; without one the bundle stays in memory.
   void OnLoadDoneReturn(const BundlePtr& bundle);
   static engine::Coroutine Steps(std::shared_ptr<LoadAssetBundle> self);
+  // The network wait, which ends once downloading is allowed or the load
+  // no longer waits; its dialog shows only while a transition waits for it.
+  engine::RoutinePtr WaitForNetwork();
   // Follows the running request frame by frame; false when it stalled and
   // was aborted.
   bool WatchRequest(double now);
