@@ -88,6 +88,7 @@ float LoadAssetBundle::progress() const {
 }
 
 void LoadAssetBundle::Dispose() {
+  if (request_) request_->abort();
   LoadableObject::Dispose();
   OnLoadDone_.Clear();
 }

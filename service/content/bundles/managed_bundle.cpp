@@ -106,8 +106,32 @@ LoadAssetBundle& ManagedBundle::PrepareLoader(const std::string& url) {
   return loader->AllowRestartAfterError(allowRestartAfterErrorAttemts);
 }
 
+std::shared_ptr<LoadAssetBundle> ManagedBundle::GetLoader() {
+  PrepareLoader();
+  return runtime_->loader;
+}
+
+ManagedBundle& ManagedBundle::SetHash(const engine::web::Hash128& hash) {
+  PrepareLoader().SetHash(hash);
+  return *this;
+}
+
+engine::web::Hash128 ManagedBundle::GetHash() const {
+  return runtime_->loader ? runtime_->loader->bundle_hash : engine::web::Hash128();
+}
+
 ManagedBundle& ManagedBundle::OnComplete(LoadCallback callback) {
-  PrepareLoader().OnComplete(std::move(callback));
+  PrepareLoader().OnLoadDone() += std::move(callback);
+  return *this;
+}
+
+ManagedBundle& ManagedBundle::Unsubscripted(const LoadCallback& callback) {
+  if (runtime_->loader) runtime_->loader->OnLoadDone() -= callback;
+  return *this;
+}
+
+ManagedBundle& ManagedBundle::OnEachLoad(LoadCallback callback) {
+  runtime_->eachLoad += std::move(callback);
   return *this;
 }
 

@@ -23,7 +23,8 @@ namespace KWO::AssetBundles {
 class ManagedBundle : public ISceneOffer {
  public:
   using Language = Languages::Language;
-  using LoadCallback = std::function<void(const BundlePtr&)>;
+  // Compared by identity, so a copy of one unsubscribes it again.
+  using LoadCallback = SafeEvent<void(BundlePtr)>::Handler;
 
   // The version folder that selects the global assets version.
   static constexpr std::string_view globalVersionFolder = "gvf";
@@ -60,8 +61,17 @@ class ManagedBundle : public ISceneOffer {
   ManagedBundle& SetTargetLang(Language lang);
 
   LoadAssetBundle& PrepareLoader(const std::string& url = "");
+  // The loader, made on demand, as a loadable.
+  std::shared_ptr<LoadAssetBundle> GetLoader();
+  ManagedBundle& SetHash(const engine::web::Hash128& hash);
+  engine::web::Hash128 GetHash() const;
+
   ManagedBundle& OnComplete(LoadCallback callback);
   ManagedBundle& OnNextLoad(LoadCallback callback) { return OnComplete(std::move(callback)); }
+  // Removes a completion callback while there is a loader.
+  ManagedBundle& Unsubscripted(const LoadCallback& callback);
+  ManagedBundle& UnsubscribeNextLoad(const LoadCallback& callback) { return Unsubscripted(callback); }
+  ManagedBundle& OnEachLoad(LoadCallback callback);
   ManagedBundle& WaitNetworkReachable(bool wait);
   ManagedBundle& AllowUpdateApp(bool allow);
   ManagedBundle& AllowRestartAfterError(bool allow) { return AllowRestartAfterError(allow ? 3 : 0); }

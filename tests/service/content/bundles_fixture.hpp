@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/bundle/bundle_manifest.hpp"
+#include "engine/bundle/bundle_writer.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/log/log_capture.hpp"
 #include "engine/app/reachability.hpp"
@@ -70,13 +72,38 @@ inline std::string BundleBody(std::string name = "english.locale") {
   return {bytes.begin(), bytes.end()};
 }
 
+// A voice bundle: the clip "qz-1" of `seconds` (each language its own
+// length) and a sprite "flag" `flag_width` texels wide.
+inline std::string VoiceBundleBody(const std::string& name, double seconds, int flag_width = 4) {
+  engine::BundleWriter writer(name);
+  writer.add(engine::BundleAssetType::Clip, "qz-1", "wav", test_support::wav_bytes(seconds));
+  writer.add(test_support::sprite_entry("flag"), test_support::png_bytes(flag_width, 2));
+  const auto bytes = writer.finish();
+  return {bytes.begin(), bytes.end()};
+}
+
+// The manifest bundle "AndroidBundles" listing `names`, each with its hash.
+inline std::string ManifestBundleBody(const std::vector<engine::BundleManifest::Item>& items) {
+  engine::BundleWriter writer("AndroidBundles");
+  writer.add(engine::BundleAssetType::Manifest, std::string(engine::BundleManifest::kAssetName), "json",
+             test_support::bytes_of(engine::BundleManifest(items).to_json()));
+  const auto bytes = writer.finish();
+  return {bytes.begin(), bytes.end()};
+}
+
+inline std::string ManifestBundleBody(const std::vector<std::string>& names) {
+  std::vector<engine::BundleManifest::Item> items;
+  for (const auto& name : names) items.push_back({name, {0, 0, 0, 1}});
+  return ManifestBundleBody(items);
+}
+
 // An engine on the scripted transport, with bundles on and the storage root
 // kRoot (and the alternative root when asked), booted on the Android profile.
 class BundlesEngineTest : public ::testing::Test {
  protected:
   void Start(engine::Platform platform = engine::Platform::Android, const std::string& storage_root = kRoot,
              const std::string& alternative = "", const std::string& bundle_fields = "") {
-    root_.ProjectSettings(true, R"(, "global_bundle_storage_path": ")" + storage_root + "\"");
+    root_.ProjectSettings(bundles_enabled_, R"(, "global_bundle_storage_path": ")" + storage_root + "\"");
     root_.BundlesSettings(R"("global_bundle_storage_alernativePath": ")" + alternative + "\"" + bundle_fields);
     engine_ = std::make_unique<engine::Engine>(BundlesConfig(root_.path(), data_.path()));
     engine_->facts().set_platform(platform);
@@ -122,6 +149,7 @@ class BundlesEngineTest : public ::testing::Test {
     }
   }
 
+  bool bundles_enabled_ = true;
   BundlesAssetRoot root_;
   test_support::TempFolder data_;
   engine::LogCapture log_;

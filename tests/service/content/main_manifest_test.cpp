@@ -26,14 +26,6 @@ ManifestPtr Listing(const std::vector<std::string>& names) {
   return std::make_shared<engine::BundleManifest>(std::move(items));
 }
 
-std::string ManifestBundleBody(const std::vector<std::string>& names) {
-  engine::BundleWriter writer("AndroidBundles");
-  writer.add(engine::BundleAssetType::Manifest, std::string(engine::BundleManifest::kAssetName), "json",
-             test_support::bytes_of(Listing(names)->to_json()));
-  const auto bytes = writer.finish();
-  return {bytes.begin(), bytes.end()};
-}
-
 class MainManifestTest : public BundlesEngineTest {
  protected:
   void StartWithManifest(const char* fields = kCheckAll) {

@@ -88,6 +88,20 @@ TEST_F(ManagedBundleTest, ALoadedBundleAnswersPendingCallbacksAndAFailedLoadKeep
   EXPECT_TRUE(log_.contains("OnBundleLoaded is Null"));
 }
 
+TEST_F(ManagedBundleTest, AnUnsubscribedCallbackMissesTheLoadWhileEachLoadHearsIt) {
+  StartWithBundles();
+  ServeBiscuit();
+  int next_loads = 0;
+  int each_loads = 0;
+  const ManagedBundle::LoadCallback next = [&](const BundlePtr&) { ++next_loads; };
+  Biscuit().OnNextLoad(next).OnEachLoad([&](const BundlePtr&) { ++each_loads; }).UnsubscribeNextLoad(next);
+  Biscuit().LoadAsync();
+  for (int i = 0; i < 20 && !Biscuit().isLoaded(); ++i) engine_->step(0.1);
+  ASSERT_TRUE(Biscuit().isLoaded());
+  EXPECT_EQ(next_loads, 0);
+  EXPECT_EQ(each_loads, 1);
+}
+
 TEST_F(ManagedBundleTest, NoRetriesOnceSwitchedOffAndAllScenesBundlesAreNoOffers) {
   StartWithBundles();
   ManagedBundle& localized = *BundlesManager::GetBundle(0);
