@@ -7,6 +7,7 @@
 #include "service/content/analytics/analytics_engine_log.hpp"
 #include "service/content/analytics/analytics_service_log.hpp"
 #include "service/content/audio/audio_handler.hpp"
+#include "service/content/bundles/bundle_types.hpp"
 #include "service/content/links/external_link_component.hpp"
 #include "service/content/links/open_policy_url.hpp"
 #include "service/content/links/open_url.hpp"
@@ -110,6 +111,8 @@ void RegisterServiceContentTypes() {
       {.short_name = "BannerListener", .full_name = "KWO.ADS.Core.BannerListener", .module = "service_content"});
   engine::register_component<ADS::Core::BannerPannelCollider, ADS::Core::BannerListener>(
       {.short_name = "BannerPannelCollider", .full_name = "KWO.ADS.Core.BannerPannelCollider", .module = "service_content"});
+
+  AssetBundles::RegisterBundleTypes();
 }
 
 }  // namespace KWO

@@ -22,9 +22,15 @@ class SpriteLookup {
   explicit SpriteLookup(Engine&) {}
   // Null when the path names no sprite.
   std::shared_ptr<Sprite> find(AssetResolver& resolver, std::string_view path);
+  // The sprite of a sprite asset without a path (one a bundle handed out),
+  // made once per asset; null for a null, dead or imageless asset. Entries
+  // of assets that died since (their bundle unloaded them) are dropped.
+  std::shared_ptr<Sprite> of(const std::shared_ptr<SpriteAsset>& asset);
 
  private:
   std::shared_ptr<Texture> texture_of(const std::shared_ptr<CpuImage>& image, std::string name);
+  std::shared_ptr<Sprite>& sprite_slot(std::shared_ptr<SpriteAsset> asset);
+  void drop_dead_assets();
 
   // Keyed by what the cache holds alive, so no address is ever reused.
   std::unordered_map<const CpuImage*, std::pair<std::shared_ptr<CpuImage>, std::shared_ptr<Texture>>> textures_;

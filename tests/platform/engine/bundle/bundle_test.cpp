@@ -10,6 +10,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/io/file_system.hpp"
 #include "engine/log/log_capture.hpp"
+#include "engine/render/sprite_lookup.hpp"
 #include "engine/resources/sprite_asset.hpp"
 #include "engine/resources/text_asset.hpp"
 #include "support/bundle_fixtures.hpp"
@@ -34,6 +35,28 @@ class BundleTest : public ::testing::Test {
   test_support::TempFolder folder;
   std::string path = folder / "english.locale";
 };
+
+TEST_F(BundleTest, ABundleSpriteIsDrawnThroughOneSpriteWhileItLives) {
+  auto& lookup = engine.module_state<SpriteLookup>();
+  EXPECT_EQ(lookup.of(nullptr), nullptr);
+  auto bundle = Bundle::load_from_file(engine, path);
+  ASSERT_TRUE(bundle);
+  const auto asset = bundle->load_asset<SpriteAsset>("flag_de");
+  ASSERT_TRUE(asset);
+  const auto sprite = lookup.of(asset);
+  ASSERT_TRUE(sprite);
+  EXPECT_EQ(lookup.of(asset), sprite);
+  EXPECT_FLOAT_EQ(sprite->rect().width, 4);
+  EXPECT_FLOAT_EQ(sprite->rect().height, 2);
+  ASSERT_TRUE(sprite->texture());
+
+  bundle->unload(true);
+  EXPECT_EQ(lookup.of(asset), nullptr);
+  auto again = Bundle::load_from_file(engine, path);
+  const auto fresh = lookup.of(again->load_asset<SpriteAsset>("flag_de"));
+  ASSERT_TRUE(fresh);
+  EXPECT_NE(fresh, sprite);
+}
 
 TEST_F(BundleTest, UnloadingWithItsObjectsKillsHandedOutClipsAndSprites) {
   auto bundle = Bundle::load_from_file(engine, path);
