@@ -7,6 +7,9 @@
 #include "service/content/analytics/analytics_engine_log.hpp"
 #include "service/content/analytics/analytics_service_log.hpp"
 #include "service/content/audio/audio_handler.hpp"
+#include "service/content/bundles/bundles_manager.hpp"
+#include "service/content/bundles/bundles_settings_data.hpp"
+#include "service/content/bundles/managed_bundle.hpp"
 #include "service/content/links/external_link_component.hpp"
 #include "service/content/links/open_policy_url.hpp"
 #include "service/content/links/open_url.hpp"
@@ -110,6 +113,11 @@ void RegisterServiceContentTypes() {
       {.short_name = "BannerListener", .full_name = "KWO.ADS.Core.BannerListener", .module = "service_content"});
   engine::register_component<ADS::Core::BannerPannelCollider, ADS::Core::BannerListener>(
       {.short_name = "BannerPannelCollider", .full_name = "KWO.ADS.Core.BannerPannelCollider", .module = "service_content"});
+
+  // Content bundles.
+  AssetBundles::ManagedBundle::Register();
+  AssetBundles::BundlesSettingsData::Register();
+  StartupHookTable::Instance().Add(StartupWave::AfterFirstScene, "BundlesManager.StaticAwake", &AssetBundles::BundlesManager::StaticAwake);
 }
 
 }  // namespace KWO

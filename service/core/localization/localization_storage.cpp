@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/audio_clip.hpp"
 #include "engine/core/errors.hpp"
 #include "service/core/localization/localization_manager.hpp"
 #include "service/core/localization/localization_state.hpp"
@@ -13,7 +14,8 @@ namespace {
 
 bool Find(const LocalizationStorage::SoundTable& table, std::string_view name, LocalizationStorage::Clip& clip) {
   const auto found = table.find(AsciiLower(name));
-  if (found == table.end()) return false;
+  // A clip unloaded with its bundle is as good as absent.
+  if (found == table.end() || !found->second || !found->second->is_alive()) return false;
   clip = found->second;
   return true;
 }
