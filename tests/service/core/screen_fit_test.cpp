@@ -246,9 +246,12 @@ TEST_F(SafeAreaContainerTest, OnlyAChangedSafeAreaIsWrittenAgain) {
 
 TEST_F(SafeAreaContainerTest, AScreenWithoutPixelsRetriesEachFrameWithTheSafeAreaOfThen) {
   engine::ui::RectTransform& rect = Rect();
+  engine::ui::RectTransform& gone = Rect();
   engine_.facts().screen().set_size(0, 0);
   SafeAreaContainer::Refresh(rect, false, false);
+  SafeAreaContainer::Refresh(gone, false, false);
   Frames(2);
+  engine_.destroy_immediate(gone.object());  // its retry finds nothing to write
   ExpectAnchors(rect, {0.5F, 0.5F}, {0.5F, 0.5F});
   engine_.facts().screen().set_size(1920, 1080);
   engine_.facts().screen().set_safe_area({0, 100, 1920, 880});
