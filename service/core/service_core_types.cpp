@@ -5,6 +5,10 @@
 #include "engine/render/sprite_codec.hpp"
 #include "service/core/container/application_event_agent.hpp"
 #include "service/core/input/key_listener.hpp"
+#include "service/core/input/no_internet_plug.hpp"
+#include "service/core/input/quality_settings_menu.hpp"
+#include "service/core/input/quit_menu.hpp"
+#include "service/core/linker/linker_classes.hpp"
 #include "service/core/localization/lang_button.hpp"
 #include "service/core/localization/lang_toggle.hpp"
 #include "service/core/localization/language_text_key.hpp"
@@ -23,6 +27,12 @@
 #include "service/core/scenes/service_message.hpp"
 #include "service/core/scenes/service_ui_demo.hpp"
 #include "service/core/scenes/warning_panel.hpp"
+#include "service/core/screen/alignment.hpp"
+#include "service/core/screen/orientation_monitor.hpp"
+#include "service/core/screen/safe_area_alignment.hpp"
+#include "service/core/screen/safe_area_container.hpp"
+#include "service/core/screen/smart_aspect_ratio.hpp"
+#include "service/core/settings/editor_kwo_settings.hpp"
 #include "service/core/settings/kwo_settings_data.hpp"
 #include "service/core/startup/splash_movie.hpp"
 #include "service/core/startup/startup_hooks.hpp"
@@ -36,6 +46,8 @@
 #include "service/core/ui/settings_panel.hpp"
 #include "service/core/ui/update_app_button.hpp"
 #include "service/core/utils/authored_methods.hpp"
+#include "service/core/utils/destroy_with_delay.hpp"
+#include "service/core/utils/obsoleted_prefab_component.hpp"
 #include "service/core/views/ordered_scene_object.hpp"
 
 namespace KWO {
@@ -162,6 +174,79 @@ void RegisterLanguageUi() {
   AddAuthoredMethod(panel, "ShowMenu", &SlidingPanel::ShowMenu);
 }
 
+void RegisterScreenFitting() {
+  engine::register_value_type<SmartAspectRatio::Aspect>(
+      {.short_name = "Aspect", .full_name = "KWO.SmartAspectRatio.Aspect", .module = kModule});
+  engine::describe<SmartAspectRatio::Aspect>()
+      .field("x", &SmartAspectRatio::Aspect::x)
+      .field("y", &SmartAspectRatio::Aspect::y)
+      .field("type", &SmartAspectRatio::Aspect::type);
+  Component<SmartAspectRatio>("SmartAspectRatio", "KWO.SmartAspectRatio");
+  engine::describe<SmartAspectRatio>()
+      .field("defaultAspectX", &SmartAspectRatio::defaultAspectX)
+      .field("defaultAspectY", &SmartAspectRatio::defaultAspectY)
+      .field("aspects", &SmartAspectRatio::aspects);
+  const auto& alignment = Component<Alignment>("Alignment", "KWO.Alignment");
+  engine::describe<Alignment>()
+      .field("awakeApply", &Alignment::awakeApply)
+      .field("relative", &Alignment::relative)
+      .field("vAlign", &Alignment::vAlign)
+      .field("hAlign", &Alignment::hAlign)
+      .field("xOffset", &Alignment::xOffset)
+      .field("yOffset", &Alignment::yOffset);
+  AddAuthoredMethod(alignment, "SetAlignment", &Alignment::SetAlignment);
+  AddAuthoredMethod(alignment, "GetRelativePosition", &Alignment::GetRelativePosition);
+  using Utility::SafeAreaAlignment;
+  const auto& safe_alignment =
+      Component<SafeAreaAlignment>("SafeAreaAlignment", "KWO.Utility.SafeAreaAlignment");
+  engine::describe<SafeAreaAlignment>()
+      .field("awakeApply", &SafeAreaAlignment::awakeApply)
+      .field("relativeSafeArea", &SafeAreaAlignment::relativeSafeArea)
+      .field("vAlign", &SafeAreaAlignment::vAlign)
+      .field("hAlign", &SafeAreaAlignment::hAlign)
+      .field("xOffset", &SafeAreaAlignment::xOffset)
+      .field("yOffset", &SafeAreaAlignment::yOffset);
+  AddAuthoredMethod(safe_alignment, "SetAlignment", &SafeAreaAlignment::SetAlignment);
+  using Utility::SafeAreaContainer;
+  Component<SafeAreaContainer>("SafeAreaContainer", "KWO.Utility.SafeAreaContainer");
+  engine::describe<SafeAreaContainer>()
+      .field("ignoreX", &SafeAreaContainer::ignoreX)
+      .field("ignoreY", &SafeAreaContainer::ignoreY)
+      .field("container", &SafeAreaContainer::container)
+      .field("lastSafeArea", &SafeAreaContainer::lastSafeArea);
+  Component<OrientationMonitor>("OrientationMonitor", "KWO.OrientationMonitor");
+}
+
+void RegisterKeysAndNetwork() {
+  const auto& quit = Component<QuitMenu>("QuitMenu", "KWO.QuitMenu");
+  engine::describe<QuitMenu>()
+      .field("localizationKey", &QuitMenu::localizationKey)
+      .field("defaultMessage", &QuitMenu::defaultMessage);
+  AddAuthoredMethod(quit, "ShowQuitDialogue", &QuitMenu::ShowQuitDialogue);
+  AddAuthoredMethod(quit, "HideDialogue", &QuitMenu::HideDialogue);
+  using Utility::NoInternetPlug;
+  const auto& plug = Component<NoInternetPlug>("NoInternetPlug", "KWO.Utility.NoInternetPlug");
+  engine::describe<NoInternetPlug>()
+      .field("plug", &NoInternetPlug::plug)
+      .field("forAssetBundlesOnly", &NoInternetPlug::forAssetBundlesOnly);
+  AddAuthoredMethod(plug, NoInternetPlug::kRefreshMethod, &NoInternetPlug::Refresh);
+  const auto& quality = Component<QualitySettingsMenu>("QualitySettingsMenu", "KWO.QualitySettingsMenu");
+  engine::describe<QualitySettingsMenu>()
+      .field("levelName", &QualitySettingsMenu::levelName)
+      .field("fillProgress", &QualitySettingsMenu::fillProgress)
+      .field("increaseLevel", &QualitySettingsMenu::increaseLevel)
+      .field("decreaseLevel", &QualitySettingsMenu::decreaseLevel);
+  AddAuthoredMethod(quality, "IncreaseLevel", &QualitySettingsMenu::IncreaseLevel);
+  AddAuthoredMethod(quality, "DecreseLevel", &QualitySettingsMenu::DecreseLevel);
+}
+
+void RegisterSupportClasses() {
+  Component<ObsoletedPrefabComponent>("ObsoletedPrefabComponent", "KWO.ObsoletedPrefabComponent");
+  engine::describe<ObsoletedPrefabComponent>().field("comment", &ObsoletedPrefabComponent::comment);
+  Component<DestroyWithDelay>("DestroyWithDelay", "KWO.DestroyWithDelay");
+  engine::describe<DestroyWithDelay>().field("seconds", &DestroyWithDelay::seconds);
+}
+
 }  // namespace
 
 void RegisterServiceCoreTypes() {
@@ -170,7 +255,12 @@ void RegisterServiceCoreTypes() {
   RegisterPauseService();
   RegisterWarningPanel();
   RegisterLanguageUi();
+  RegisterScreenFitting();
+  RegisterKeysAndNetwork();
   RegisterSettingsTypes();
+  RegisterEditorSettingsTypes();
+  RegisterSupportClasses();
+  Linker::RegisterLinkerTypes();
   StartupHookTable::Instance().Add(StartupWave::BeforeFirstScene, "SplashMovie.Play", &SplashMovie::Play);
   StartupHookTable::Instance().Add(StartupWave::AfterFirstScene, "PauseManager.StaticAwake", &PauseManager::StaticAwake);
   StartupHookTable::Instance().Add(StartupWave::AfterFirstScene, "SceneLoaderBase.StaticAwake",

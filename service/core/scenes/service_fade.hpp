@@ -29,7 +29,7 @@ using FadeReceiverPtr = std::shared_ptr<IFadeCallbackReceiver>;
 // The full-screen fade over every scene, on unscaled time, from the resource
 // template "FadeScreen": a canvas group and a graphic on its root, the loading
 // UI as its direct children. Main thread only.
-class ServiceFade final : public AgentObject<ServiceFade> {
+class ServiceFade : public AgentObject<ServiceFade> {
  public:
   static constexpr const char* kTemplate = "FadeScreen";
 

@@ -9,7 +9,7 @@ namespace KWO {
 // A one-line text placed at an anchor of the screen, from the resource
 // template "ServiceMessage" (a text among its children). Without the template
 // Show gives nothing and every operation returns at once.
-class ServiceMessage final : public AgentObject<ServiceMessage> {
+class ServiceMessage : public AgentObject<ServiceMessage> {
  public:
   static constexpr const char* kTemplate = "ServiceMessage";
 

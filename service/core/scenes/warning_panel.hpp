@@ -26,7 +26,7 @@ namespace KWO {
 // Without the template a panel is an empty component on the service
 // container on which every operation returns at once, so callers chain
 // without checks. Main thread only.
-class WarningPanel final : public AgentObject<WarningPanel>,
+class WarningPanel : public AgentObject<WarningPanel>,
                            public IOrderedView,
                            public engine::ui::PointerClickHandler {
  public:

@@ -3,6 +3,8 @@
 #include "engine/core/engine.hpp"
 #include "engine/resources/resources.hpp"
 #include "service/core/settings/awake_static.hpp"
+#include "service/core/settings/create_settings_asset.hpp"
+#include "service/core/settings/editor_kwo_settings.hpp"
 
 namespace KWO {
 
@@ -13,7 +15,7 @@ SettingsState& State() { return engine::Engine::current().module_state<SettingsS
 const KWOSettingsData& SettingsState::Settings() {
   if (!container_) {
     std::shared_ptr<const KWOSettingsData> loaded = engine_.resources().load<KWOSettingsData>("ProjectSettings");
-    container_ = loaded ? std::move(loaded) : std::make_shared<const KWOSettingsData>();
+    container_ = loaded ? std::move(loaded) : Utils::CreateSettingsAsset<KWOSettingsData>("ProjectSettings", false);
     awake_enabled = container_->static_awake_initialization;
   }
   return *container_;
@@ -22,7 +24,10 @@ const KWOSettingsData& SettingsState::Settings() {
 const KWOSettingsData& KWOSettings::settings() { return State().Settings(); }
 
 bool KWOSettings::AllowedAssetBundles() {
-  if (engine::Engine::current().facts().is_editor()) return false;
+  if (engine::Engine::current().facts().is_editor()) {
+    const auto editor = EditorKWOSettings::settings();
+    if (!editor || !editor->allow_asset_bundles_in_editor) return false;
+  }
   return settings().asset_bundle_storage_enabled;
 }
 

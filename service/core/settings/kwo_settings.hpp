@@ -16,7 +16,8 @@ namespace KWO {
 struct KWOSettings {
   static const KWOSettingsData& settings();
   // Content bundles are used: the settings' switch; in the Editor profile
-  // the editor's own settings must allow them too, and they are empty here.
+  // the editor's own settings must allow them too (EditorKWOSettings, empty
+  // in this build).
   static bool AllowedAssetBundles();
 };
 

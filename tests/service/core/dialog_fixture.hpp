@@ -14,8 +14,9 @@ namespace KWO::testing {
 // A dialog panel of type T built in code the way it is authored: the
 // component on a root that stays active, with the box `pannel` and the
 // full-screen `blocker` as its children. Its visibility events are recorded.
-template <class T>
-class DialogFixture : public ServiceTest {
+// `Base` is the engine fixture underneath.
+template <class T, class Base = ServiceTest>
+class DialogFixture : public Base {
  protected:
   // `configure` runs on the component before its creation callback.
   template <class Configure>
@@ -38,7 +39,8 @@ class DialogFixture : public ServiceTest {
   }
 
   engine::SceneObject& Child(const char* name, engine::SceneObject& parent) {
-    return engine_.create_object_with_transform<engine::ui::RectTransform>(name, &parent.transform());
+    return this->engine_.template create_object_with_transform<engine::ui::RectTransform>(
+        name, &parent.transform());
   }
   static float Scale(const DialoguePanel& panel) { return panel.pannel->local_scale().x; }
   static bool ObjectsShown(const DialoguePanel& panel) {
