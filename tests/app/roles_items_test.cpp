@@ -12,6 +12,7 @@
 #include "game/rolls/items/pan_script.hpp"
 #include "game/rolls/items/take_bambuk_script.hpp"
 #include "roles_scene_fixture.hpp"
+#include "service/core/pause/pause_manager.hpp"
 
 namespace {
 
@@ -204,6 +205,28 @@ TEST_F(RolesItems, TheRollingMatRollsUpOnceAndHandsOnToTheCutting) {
   EXPECT_FALSE(rolling.object().get_component<engine::BoxCollider2D>()->enabled());
   EXPECT_FALSE(rolling.m_Mask->active_self());
   EXPECT_FALSE(rolling.m_MeshRenderer->enabled());
+}
+
+TEST_F(RolesItems, PressesAreIgnoredWhileTheGameIsPaused) {
+  ShowTable();
+  auto& pan = Script<PanScript>("Pan");
+  pan.Activate();
+  auto& fish = Script<FishScript>("Fish");
+  fish.Activate();
+  auto& nori = Script<NoriScript>("Nori");
+  nori.Activate();
+  KWO::PauseManager::SetPause(true);
+  pan.on_pointer_down();
+  fish.on_pointer_down();
+  nori.on_pointer_down();
+  EXPECT_FALSE(pan.isDown);
+  EXPECT_FALSE(fish.isDown);
+  EXPECT_FALSE(nori.isDown);
+  KWO::PauseManager::SetPause(false);
+  pan.on_pointer_down();
+  fish.on_pointer_down();
+  EXPECT_TRUE(pan.isDown);
+  EXPECT_TRUE(fish.isDown);
 }
 
 }  // namespace
