@@ -27,7 +27,8 @@ TEST_F(RolesScene, TheOpeningTalksMovesTheCameraAndActivatesThePan) {
   const engine::Camera& camera = *engine::Camera::main_camera();
   EXPECT_EQ(TalkAnimation(controller), "Talk3 loop");
   EXPECT_TRUE(Playing("roles-qz-49"));
-  EXPECT_NEAR(camera.orthographic_size, 3, 0.05);  // entry 1 from its start
+  const auto& poses = controller.cameraMove->_listMoveDatas;
+  EXPECT_NEAR(camera.orthographic_size, poses.at(1).StartOrthoSize, 0.05);  // entry 1 from its start
 
   struct Mark {
     const char* line;
@@ -45,7 +46,7 @@ TEST_F(RolesScene, TheOpeningTalksMovesTheCameraAndActivatesThePan) {
     EXPECT_NEAR(Now() - start, mark.at, 2 * kDt) << mark.line;
     EXPECT_EQ(TalkAnimation(controller), mark.talk) << mark.line;
   }
-  EXPECT_NEAR(camera.orthographic_size, 5, 0.1);  // entry 0 placed at its start
+  EXPECT_NEAR(camera.orthographic_size, poses.at(0).StartOrthoSize, 0.1);  // entry 0 placed at its start
   auto& panScript = Script<PanScript>("Pan");
   EXPECT_FALSE(panScript.isActive);
   ASSERT_TRUE(StepUntil([&] { return panScript.isActive; }));
