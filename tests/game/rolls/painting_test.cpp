@@ -6,6 +6,7 @@
 
 #include "engine/core/transform.hpp"
 #include "engine/physics2d/box_collider_2d.hpp"
+#include "engine/render/null_backend.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/texture.hpp"
@@ -115,6 +116,24 @@ TEST_F(PainterTest, TwoStrokesFartherApartThanTheRadiusAreJoinedByABand) {
   painter.DragStep(PixelAt(15, 20, 40, 40));  // r + 1: the box i in [11, 14), j in [17, 23)
   EXPECT_EQ(painter.currentResultPixels, 2 * brush + 3 * 6);
   EXPECT_EQ(painter.mouseClickPositonPoint, Roles::Point(15, 20));
+}
+
+TEST_F(PainterTest, ABandShowsOnlyWithTheNextStepsUpload) {
+  auto& painter = Painter<PaintingRice>(Picture(40, 40, 255), 4, false);
+  const auto backend = std::make_shared<engine::render::NullBackend>();
+  const auto handle = painter.texture->bind(backend);
+  const auto shown = [&](int x, int y) {
+    const engine::CpuImage& image = backend->shadow(handle);
+    return image.rgba.at((static_cast<std::size_t>(y) * image.width + x) * 4 + 3);
+  };
+  painter.DragStep(PixelAt(5, 20, 40, 40));
+  painter.DragStep(PixelAt(30, 20, 40, 40));
+  // (18, 20) lies in the band only, beyond both brushes.
+  EXPECT_EQ(Alpha(painter, 18, 20), 255);
+  EXPECT_EQ(shown(18, 20), 0);
+  EXPECT_EQ(shown(30, 20), 255);
+  painter.DragStep(PixelAt(30, 20, 40, 40));
+  EXPECT_EQ(shown(18, 20), 255);
 }
 
 TEST_F(PainterTest, TheStrokePointKeepsTheUnclampedPixelAndTheMatsReleaseKeepsIt) {
