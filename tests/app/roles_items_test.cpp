@@ -189,16 +189,15 @@ TEST_F(RolesItems, TheRollingMatRollsUpOnceAndHandsOnToTheCutting) {
   auto& rolling = Script<MoveBambukUpScript>("RollingMat");
   rolling.Init(2);
   rolling.Activate();
+  const double tapped = Now();
   rolling.on_pointer_down();
   EXPECT_TRUE(rolling.isDown);
   EXPECT_TRUE(rolling.m_MeshRenderer->enabled());
   rolling.on_pointer_down();  // a second tap changes nothing
   ASSERT_TRUE(StepUntil([&] { return rolling.m_Roles->active_self(); }, 1));
-  // Up in 2.8 s, back in 2.5 s, then "BambooSpinEnd" (0.6 s).
-  const double tapped = Now();
+  // "BambooSpinStart" (0.6 s), up in 2.8 s, back in 2.5 s, then "BambooSpinEnd" (0.6 s).
   ASSERT_TRUE(StepUntil([&] { return !rolling.isActive; }, 8));
-  EXPECT_GT(Now() - tapped, 2.8 + 2.5);
-  EXPECT_LT(Now() - tapped, 0.6 + 2.8 + 2.5 + 0.6 + 3 * kDt);
+  EXPECT_NEAR(Now() - tapped, 0.6 + 2.8 + 2.5 + 0.6, 3 * kDt);
   EXPECT_FALSE(rolling.noriOnBambuk->active_self());
   EXPECT_FALSE(Object("Fish").get_component<FishScript>()->m_OnRoll.at(3)->object().active_self());
   EXPECT_TRUE(Controller().m_RollsForKnife->active_self());
