@@ -2,6 +2,7 @@
 
 #include "engine/engine_types.hpp"
 #include "game/pizza/game_pizza_types.hpp"
+#include "game/rolls/game_rolls_types.hpp"
 #include "game/shell/game_shell_types.hpp"
 #include "service/content/service_content_types.hpp"
 #include "service/core/service_core_types.hpp"
@@ -21,6 +22,7 @@ void register_modules() {
   KWO::Services::RegisterConfigServiceTypes();
   KWO::RegisterGameShellTypes();
   Game::Scripts::RegisterGamePizzaTypes();
+  KWO::RegisterGameRollsTypes();
 }
 
 void attach_services(engine::Engine& engine) { KWO::InstallServiceCore(engine); }

@@ -45,6 +45,9 @@ class ScriptedChild {
 
   struct Options {
     std::uint64_t seed = 1;
+    // Empty: the build list's first scene, as the game boots; else the
+    // scene `game_headless --scene` boots into.
+    std::string start_scene;
   };
 
   explicit ScriptedChild(Options options);

@@ -1,0 +1,177 @@
+#include "game/rolls/game_rolls_types.hpp"
+
+#include "engine/core/registration.hpp"
+#include "engine/data/describe.hpp"
+#include "engine/render/sprite_codec.hpp"
+#include "game/rolls/data/base_move_item.hpp"
+#include "game/rolls/data/data_script.hpp"
+#include "game/rolls/items/bambuk_script.hpp"
+#include "game/rolls/items/fish_and_cucumber.hpp"
+#include "game/rolls/items/move_bambuk_up_script.hpp"
+#include "game/rolls/items/nori_script.hpp"
+#include "game/rolls/items/pan_script.hpp"
+#include "game/rolls/items/stand_ins.hpp"
+#include "game/rolls/items/take_bambuk_script.hpp"
+#include "game/rolls/items/turn_off_bambuk.hpp"
+#include "game/rolls/painting/painting_bambuk.hpp"
+#include "game/rolls/painting/painting_rice.hpp"
+#include "game/rolls/scene/base_scene_controller.hpp"
+#include "game/rolls/scene/roles_controller.hpp"
+
+namespace KWO {
+
+namespace {
+
+constexpr const char* kModule = "game_rolls";
+
+template <class T, class... Bases>
+const engine::TypeInfo& Component(const char* short_name, const char* full_name) {
+  return engine::register_component<T, Bases...>({.short_name = short_name, .full_name = full_name, .module = kModule});
+}
+
+void RegisterBases() {
+  Component<DataScript>("DataScript", "DataScript");
+  engine::describe<DataScript>()
+      .field("m_Splatter", &DataScript::m_Splatter)
+      .field("timeLastChangeBackgroundMusic", &DataScript::timeLastChangeBackgroundMusic)
+      .field("timerForChangeMusic", &DataScript::timerForChangeMusic)
+      .field("indexLastBackgroundMusic", &DataScript::indexLastBackgroundMusic)
+      .field("backroundMusicList", &DataScript::backroundMusicList)
+      .field("currentStage", &DataScript::currentStage)
+      .field("isActiveContur", &DataScript::isActiveContur);
+  Component<BaseMoveItem>("BaseMoveItem", "BaseMoveItem");
+  engine::describe<BaseMoveItem>()
+      .field("moveTarget", &BaseMoveItem::moveTarget)
+      .field("timeToTarget", &BaseMoveItem::timeToTarget)
+      .field("timeBack", &BaseMoveItem::timeBack);
+  Component<Dragon::BaseSceneController>("BaseSceneController", "Dragon.BaseSceneController");
+}
+
+void RegisterController() {
+  Component<RolesController, Dragon::BaseSceneController>("RolesController", "RolesController");
+  engine::describe<RolesController>()
+      .field("m_VimmsaSkeleton", &RolesController::m_VimmsaSkeleton)
+      .field("cameraMove", &RolesController::cameraMove)
+      .field("m_CucumberScript", &RolesController::m_CucumberScript)
+      .field("m_FishScript", &RolesController::m_FishScript)
+      .field("m_KitchenVanScript", &RolesController::m_KitchenVanScript)
+      .field("m_NoriScript", &RolesController::m_NoriScript)
+      .field("m_PlateScript", &RolesController::m_PlateScript)
+      .field("m_RiceManager", &RolesController::m_RiceManager)
+      .field("m_MoveBambuk", &RolesController::m_MoveBambuk)
+      .field("m_KnifeScript", &RolesController::m_KnifeScript)
+      .field("m_PanScript", &RolesController::m_PanScript)
+      .field("m_SauceScript", &RolesController::m_SauceScript)
+      .field("m_BambukScript", &RolesController::m_BambukScript)
+      .field("m_RiceInPlateScript", &RolesController::m_RiceInPlateScript)
+      .field("m_TakeBambukScript", &RolesController::m_TakeBambukScript)
+      .field("m_Bambuk", &RolesController::m_Bambuk)
+      .field("m_GameStart", &RolesController::m_GameStart)
+      .field("m_GameBasic", &RolesController::m_GameBasic)
+      .field("m_RiceOnBambuk", &RolesController::m_RiceOnBambuk)
+      .field("m_RollsForKnife", &RolesController::m_RollsForKnife)
+      .field("recipe", &RolesController::recipe)
+      .field("m_SpriteDefault", &RolesController::m_SpriteDefault)
+      .field("m_BambukSprites", &RolesController::m_BambukSprites)
+      .field("m_CompleteStage", &RolesController::m_CompleteStage)
+      .field("isTutorial", &RolesController::isTutorial);
+}
+
+void RegisterPainters() {
+  Component<PaintingBase>("PaintingBase", "PaintingBase");
+  engine::describe<PaintingBase>()
+      .field("m_Radius", &PaintingBase::m_Radius)
+      .field("m_Percent", &PaintingBase::m_Percent)
+      .field("isAutoDrawing", &PaintingBase::isAutoDrawing);
+  Component<PaintingRice, PaintingBase>("PaintingRice", "PaintingRice");
+  engine::describe<PaintingRice>().field("target", &PaintingRice::target);
+  Component<PaintingBambuk, PaintingBase>("PaintingBambuk", "PaintingBambuk");
+  engine::describe<PaintingBambuk>().field("m_Sprites", &PaintingBambuk::m_Sprites);
+}
+
+void RegisterPanAndMats() {
+  Component<PanScript>("PanScript", "PanScript");
+  engine::describe<PanScript>()
+      .field("m_MovePosition", &PanScript::m_MovePosition)
+      .field("m_TakePosition", &PanScript::m_TakePosition)
+      .field("m_RiseMask", &PanScript::m_RiseMask)
+      .field("m_MaskFinishPosition", &PanScript::m_MaskFinishPosition)
+      .field("m_RiceDropParticle", &PanScript::m_RiceDropParticle)
+      .field("m_PanContur", &PanScript::m_PanContur)
+      .field("m_SkeletonAnimation", &PanScript::m_SkeletonAnimation)
+      .field("range", &PanScript::range);
+  Component<TakeBambukScript, BaseMoveItem>("TakeBambukScript", "TakeBambukScript");
+  engine::describe<TakeBambukScript>()
+      .field("m_Painting", &TakeBambukScript::m_Painting)
+      .field("m_MoveBambuk", &TakeBambukScript::m_MoveBambuk)
+      .field("m_MovePosition", &TakeBambukScript::m_MovePosition)
+      .field("m_EndPosition", &TakeBambukScript::m_EndPosition)
+      .field("m_Bambuk", &TakeBambukScript::m_Bambuk)
+      .field("m_BambooContur", &TakeBambukScript::m_BambooContur)
+      .field("type", &TakeBambukScript::type)
+      .field("range", &TakeBambukScript::range);
+  Component<MoveBambukUpScript, BaseMoveItem>("MoveBambukUpScript", "MoveBambukUpScript");
+  engine::describe<MoveBambukUpScript>()
+      .field("m_MovePosition", &MoveBambukUpScript::m_MovePosition)
+      .field("m_Roles", &MoveBambukUpScript::m_Roles)
+      .field("m_Mask", &MoveBambukUpScript::m_Mask)
+      .field("noriOnBambuk", &MoveBambukUpScript::noriOnBambuk)
+      .field("m_Target", &MoveBambukUpScript::m_Target)
+      .field("cucumberScript", &MoveBambukUpScript::cucumberScript)
+      .field("fishScript", &MoveBambukUpScript::fishScript)
+      .field("m_MeshRenderer", &MoveBambukUpScript::m_MeshRenderer)
+      .field("m_SkeletonAnimation", &MoveBambukUpScript::m_SkeletonAnimation)
+      .field("m_Skin", &MoveBambukUpScript::m_Skin);
+  Component<TablePicture>("TablePicture", "TablePicture");
+  engine::describe<TablePicture>().field("m_MovePosition", &TablePicture::m_MovePosition);
+  Component<BambukScript, TablePicture>("BambukScript", "BambukScript");
+  Component<RecipeScript, TablePicture>("RecipeScript", "RecipeScript");
+  Component<RiceScript, TablePicture>("RiceScript", "RiceScript");
+  Component<TurnOffBambuk>("TurnOffBambuk", "TurnOffBambuk");
+  engine::describe<TurnOffBambuk>()
+      .field("m_MovePosition", &TurnOffBambuk::m_MovePosition)
+      .field("m_Collider", &TurnOffBambuk::m_Collider);
+}
+
+void RegisterFilling() {
+  Component<NoriScript, BaseMoveItem>("NoriScript", "NoriScript");
+  engine::describe<NoriScript>()
+      .field("m_MovePosition", &NoriScript::m_MovePosition)
+      .field("m_Nori", &NoriScript::m_Nori)
+      .field("noriOnBambuk", &NoriScript::noriOnBambuk);
+  Component<FishScript, BaseMoveItem>("FishScript", "FishScript");
+  engine::describe<FishScript>()
+      .field("m_PiecesOfFish", &PieceHolder::m_Pieces)
+      .field("m_PositionToMove", &PieceHolder::m_PositionToMove)
+      .field("fishSPRs", &PieceHolder::m_OnRoll)
+      .field("m_MoveTime", &PieceHolder::m_MoveTime);
+  Component<CucumberScript, BaseMoveItem>("CucumberScript", "CucumberScript");
+  engine::describe<CucumberScript>()
+      .field("m_PiecesOfCucumber", &PieceHolder::m_Pieces)
+      .field("m_PositionToMove", &PieceHolder::m_PositionToMove)
+      .field("cucucmberSRs", &PieceHolder::m_OnRoll)
+      .field("splatter_1", &CucumberScript::splatter_1)
+      .field("m_MoveTime", &PieceHolder::m_MoveTime);
+}
+
+void RegisterStandIns() {
+  Component<RiceManager, BaseMoveItem>("RiceManager", "RiceManager");
+  Component<SauceScript>("SauceScript", "SauceScript");
+  Component<KitchenVanScript, BaseMoveItem>("KitchenVanScript", "KitchenVanScript");
+  Component<RiceInPlateScript, BaseMoveItem>("RiceInPlateScript", "RiceInPlateScript");
+  Component<Roles::KnifeScript, BaseMoveItem>("KnifeScript", "Roles.KnifeScript");
+  Component<PlateScript, BaseMoveItem>("PlateScript", "PlateScript");
+}
+
+}  // namespace
+
+void RegisterGameRollsTypes() {
+  RegisterBases();
+  RegisterController();
+  RegisterPainters();
+  RegisterPanAndMats();
+  RegisterFilling();
+  RegisterStandIns();
+}
+
+}  // namespace KWO
