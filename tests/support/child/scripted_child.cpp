@@ -26,13 +26,14 @@ namespace test_support {
 
 namespace {
 
-engine::EngineConfig shipped_game(const std::string& data) {
+engine::EngineConfig shipped_game(const std::string& data, const std::string& start_scene) {
   engine::EngineConfig config;
   config.asset_root = GAME_ASSET_ROOT;
   config.load_build_list = true;
   config.layer_names = engine::read_build_layers(config.asset_root);
   config.persistent_data_path = data;
   config.default_dt = ScriptedChild::kFrameTime;
+  config.start_scene = start_scene;
   return config;
 }
 
@@ -44,7 +45,7 @@ bool voice_playing(std::string_view line) {
 }  // namespace
 
 ScriptedChild::ScriptedChild(Options options)
-    : engine_(shipped_game(data_.path())), render_(engine_, std::make_shared<engine::render::NullBackend>()) {
+    : engine_(shipped_game(data_.path(), options.start_scene)), render_(engine_, std::make_shared<engine::render::NullBackend>()) {
   engine_.module_state<engine::ui::UiSystem>().attach(render_);
   // The plug-ins answer at once, as the shipped stand-in settings have them.
   engine::sdk::android::install_android_stand_ins(engine_.module_state<engine::android::NativeRegistry>(), engine_,

@@ -45,6 +45,8 @@ class ScriptedChild {
 
   struct Options {
     std::uint64_t seed = 1;
+    // Boots straight into this scene, as `game_headless --scene` does (empty: the boot scene).
+    std::string start_scene;
   };
 
   explicit ScriptedChild(Options options);
