@@ -16,6 +16,7 @@
 #include "game/classic/pancake/plating_detectors.hpp"
 #include "game/shell/kit/text_language_local.hpp"
 #include "game/shell/scenes/scene_loader.hpp"
+#include "service/core/scenes/scene_loader_base.hpp"
 
 namespace {
 constexpr const char* kPan = "сковорода";
@@ -101,12 +102,15 @@ engine::Coroutine blinsl::wait() {
 }
 
 void blinsl::btn() {
+  if (KWO::SceneLoaderBase::IsLoadingLevel()) return;
   if (dropblin::active() && StolBlinCollider::active() && startblin == 0) {
     KWO::SceneLoader::SwitchToScene(KWO::Scenes::Blin_Decor);
   }
 }
 
-void blinsl::Retry() { KWO::SceneLoaderBase::SwitchToScene(kPlatingScene); }
+void blinsl::Retry() {
+  if (!KWO::SceneLoaderBase::IsLoadingLevel()) KWO::SceneLoaderBase::SwitchToScene(kPlatingScene);
+}
 
 void Cameras::update() {
   if (!camerass || !blin) return;

@@ -14,6 +14,7 @@
 #include "game/classic/pancake/countblin.hpp"
 #include "game/shell/audio/audio_controller.hpp"
 #include "game/shell/scenes/scene_loader.hpp"
+#include "service/core/scenes/scene_loader_base.hpp"
 #include "game/shell/tutorials/test_scaling.hpp"
 #include "service/core/utils/utils.hpp"
 
@@ -191,6 +192,8 @@ void plita::Burn() {
 }
 
 void plita::ReloadScene() {
+  // A second press while the reload's transition runs asks nothing more.
+  if (KWO::SceneLoaderBase::IsLoadingLevel()) return;
   stop_all_routines();
   KWO::SceneLoader::SwitchToScene(KWO::Scenes::Blin_Bake);
 }

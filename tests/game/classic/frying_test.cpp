@@ -50,6 +50,8 @@ TEST_F(FryingTest, CookingWindows) {
   EXPECT_FALSE(Switching());
   CookingAt(15.0F);
   EXPECT_TRUE(Switching()) << "the scene reloads at 15 s";
+  stove_->ReloadScene();  // the reload button pressed as well: nothing more is asked
+  EXPECT_EQ(Count(engine::LogLevel::Error), 0);
 }
 
 // A weak flip takes 2 s of cooking back and keeps the slider running; a

@@ -147,7 +147,7 @@ constexpr const char* kChain = "scene: Blin\nscene: Blin_Bake\nscene: Blin_Decor
 // A child plays the pancakes from the dough to the map; the run is kept as
 // the input script that game_headless replays.
 TEST(PancakeChain, AChildPlaysPancakesFromTheDoughToTheMap) {
-  ScriptedChild child({.seed = 7, .start_scene = "Blin"});
+  ScriptedChild child({.seed = 7}, "Blin");
   PlayPancakes(child);
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(child.scene_log(), kChain);
@@ -157,8 +157,25 @@ TEST(PancakeChain, AChildPlaysPancakesFromTheDoughToTheMap) {
   child.keep_run("blin");
 }
 
+// From the map's pancake button through the chain and back to the map.
+TEST(PancakeChain, ThePancakeButtonOfTheMapLeadsThroughTheChainBack) {
+  ScriptedChild child({.seed = 7});
+  ASSERT_TRUE(child.wait_for_scene("MainMenu"));
+  ASSERT_TRUE(child.wait_fade_gone(120));
+  ASSERT_TRUE(child.tap("MenuCanvas/Play"));
+  ASSERT_TRUE(child.wait_for_scene("Map"));
+  ASSERT_TRUE(child.wait_fade_gone());
+  ASSERT_TRUE(child.wait_active("Dishes/Blin", kLongWait));
+  child.step(120);  // the dish buttons pop in
+  ASSERT_TRUE(child.tap("Dishes/Blin"));
+  PlayPancakes(child);
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(child.scene_log(), std::string("scene: InitScene\nscene: MainMenu\nscene: Map\n") + kChain);
+  ExpectNoErrors(child);
+}
+
 TEST(PancakeChain, WithEffectsMutedTheChainStillReachesTheMap) {
-  ScriptedChild child({.seed = 7, .start_scene = "Blin"});
+  ScriptedChild child({.seed = 7}, "Blin");
   child.step();
   KWO::AudioController::MuteStreams(KWO::StreamGroup::FX, true);
   PlayPancakes(child);

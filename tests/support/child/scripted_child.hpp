@@ -45,11 +45,11 @@ class ScriptedChild {
 
   struct Options {
     std::uint64_t seed = 1;
-    // Boots straight into this scene, as `game_headless --scene` does (empty: the boot scene).
-    std::string start_scene;
   };
 
-  explicit ScriptedChild(Options options);
+  explicit ScriptedChild(Options options) : ScriptedChild(options, {}) {}
+  // Boots straight into `start_scene`, as `game_headless --scene` does (empty: the boot scene).
+  ScriptedChild(Options options, const std::string& start_scene);
   ScriptedChild() : ScriptedChild(Options{}) {}
   ScriptedChild(const ScriptedChild&) = delete;
   ScriptedChild& operator=(const ScriptedChild&) = delete;
