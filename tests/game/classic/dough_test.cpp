@@ -3,6 +3,8 @@
 #include "classic_fixture.hpp"
 #include "game/classic/dough/hint_arrow_statics.hpp"
 #include "game/classic/dough/level1.hpp"
+#include "game/classic/events/event_sound_controller.hpp"
+#include "game/classic/kit/voice.hpp"
 #include "service/core/pause/pause_manager.hpp"
 
 namespace classic_testing {
@@ -39,6 +41,21 @@ TEST_F(DoughTest, TheIngredientsAreTappedInOrder) {
   EXPECT_TRUE(level_->razrnashatie) << "the flour counts once";
   Tap(At("солонка"));
   ASSERT_TRUE(engine_.step_until([&] { return StepNow() == 3; }, 600));
+}
+
+// A line that closes a step starts before the counter moves on, so its wait
+// is the old step's line: the flour's closing "qz-3" waits "qz-2"'s length.
+TEST_F(DoughTest, AClosingLineWaitsThePreviousStepsLine) {
+  ASSERT_NE(classic::ClipLength("qz-2"), classic::ClipLength("qz-3"));
+  EventSoundController::Statics().IsAddFurther = false;  // the scoop's own prompt would talk in between
+  Tap(At("muka"));
+  level1::Statics().activearrowtimer = false;
+  ASSERT_TRUE(engine_.step_until([&] { return level1::Statics().activearrowtimer; }, 400)) << "the follow-up";
+  const double said = Now();
+  auto* mascot = level_->vimsaAnim.get();
+  ASSERT_TRUE(engine_.step_until([&] { return mascot->current_state_info(0).is_name("idle_talk"); }, 10));
+  ASSERT_TRUE(engine_.step_until([&] { return mascot->current_state_info(0).is_name("idle"); }, 400));
+  EXPECT_NEAR(Now() - said, classic::ClipLength("qz-2"), 0.05);
 }
 
 // A miss is reported at most once every 4 s.

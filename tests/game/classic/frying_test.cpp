@@ -81,6 +81,14 @@ TEST_F(FryingTest, WeakAndRightFlips) {
   EXPECT_EQ(countblin::count(), count + 1);
 }
 
+// One tap pours with the one-tap bowl: the second bowl step follows the tilt clip.
+TEST_F(FryingTest, TheOneTapBowlMakesItsSecondStepByItself) {
+  stove_->_isOneClickDough = true;
+  Tap(Find("миска").transform().position());
+  ASSERT_TRUE(engine_.step_until([&] { return stove_->deystivie == 3; }, 400));
+  EXPECT_EQ(Count(engine::LogLevel::Error), 0);
+}
+
 struct Band {
   float from;
   bool weak, right, strong;
