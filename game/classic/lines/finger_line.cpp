@@ -29,7 +29,8 @@ engine::LineRenderer& FingerLine::NewRenderer() {
   renderer.set_shared_material(std::make_shared<engine::Material>(engine::render::ShaderKind::Premultiplied));
   renderer.set_position_count(0);
   renderer.start_width = renderer.end_width = kWidth;
-  renderer.use_world_space = true;
+  // Local to the stroke's holder, so the line stays on the dish when the dish is carried away.
+  renderer.use_world_space = false;
   renderer.sorting_order = sorting_order_;
   strokes_.push_back(renderer.ref_as<engine::LineRenderer>());
   return renderer;
@@ -71,7 +72,7 @@ void FingerLine::AddPointerPoint(engine::Color colour) {
   if (!line) return;
   const auto count = line->position_count() + 1;
   line->set_position_count(count);
-  line->set_position(count - 1, point);
+  line->set_position(count - 1, line->transform().inverse_transform_point(point));
   SetColours(colour);
 }
 

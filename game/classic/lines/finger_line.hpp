@@ -15,8 +15,9 @@ class SceneObject;
 }
 
 // A polyline drawn with the finger over one object. Every stroke is its own
-// line renderer (a child of this object) holding that stroke's points, while
-// `pointsList` keeps every point of the scene, each once.
+// line renderer (the first on this object, later ones on children) holding
+// that stroke's points in its object's space, so the line goes where the
+// object goes; `pointsList` keeps every point of the scene (world, z 0), each once.
 class FingerLine : public engine::Script {
  public:
   static constexpr float kWidth = 0.1F;
