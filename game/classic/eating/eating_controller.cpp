@@ -79,10 +79,6 @@ void Pose(SceneObject& object, Vector3 scale, float z_angle) {
 
 State& EatingController::Statics() { return engine::Engine::current().module_state<State>(); }
 
-void EatingController::ResetStaticsForTests() {
-  auto& engine = engine::Engine::current();
-  engine.module_state<State>() = State(engine);
-}
 
 void EatingController::SetChoice(Choice newChoice) {
   auto& s = Statics();

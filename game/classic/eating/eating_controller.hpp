@@ -38,7 +38,6 @@ class EatingController : public engine::Script {
     bool jam = false;
   };
   static State& Statics();
-  static void ResetStaticsForTests();
   static void SetChoice(Choice newChoice);
 
   static constexpr const char* kNoDishWarning = "EatingController: no dish to eat";

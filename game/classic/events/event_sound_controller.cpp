@@ -6,10 +6,6 @@ EventSoundController::State& EventSoundController::Statics() {
   return engine::Engine::current().module_state<State>();
 }
 
-void EventSoundController::ResetStaticsForTests() {
-  auto& engine = engine::Engine::current();
-  engine.module_state<State>() = State(engine);
-}
 
 void EventSoundController::awake() {
   mixdis = true;

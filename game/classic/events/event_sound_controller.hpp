@@ -19,7 +19,6 @@ class EventSoundController : public engine::Component {
     bool IsEgsAll = false;
   };
   static State& Statics();
-  static void ResetStaticsForTests();
 
   bool mixdis = true;
   bool IsEndFlour = true;
