@@ -5,6 +5,7 @@
 #include "game/classic/pancake/blinup.hpp"
 #include "game/classic/pancake/countblin.hpp"
 #include "game/classic/pancake/plita.hpp"
+#include "game/shell/audio/audio_controller.hpp"
 
 namespace classic_testing {
 namespace {
@@ -119,6 +120,37 @@ TEST_F(FryingTest, SliderThresholds) {
   Step();
   EXPECT_FLOAT_EQ(slider_->value(), 98) << "and turns back";
 }
+
+}  // namespace
+}  // namespace classic_testing
+
+namespace classic_testing {
+namespace {
+
+class FryingTimings : public ClassicTest, public ::testing::WithParamInterface<bool> {};
+
+// The steps keep their timings whether or not the effects (and so the lines) are muted.
+TEST_P(FryingTimings, StepsTakeTheSameTimeMutedOrNot) {
+  KWO::AudioController::MuteStreams(KWO::StreamGroup::FX, GetParam());
+  Load("Blin_Bake");
+  auto* stove = Find("plita").get_component<plita>();
+  const auto bowl = Find("миска").transform().position();
+  const auto took = [&](auto done) {
+    const double from = Now();
+    EXPECT_TRUE(engine_.step_until(done, 900));
+    return Now() - from;
+  };
+  Tap(bowl);
+  EXPECT_NEAR(took([&] { return stove->deystivie == 2; }), 0.1 + 1.0 - 2 * kDt, 0.05) << "the tilt towards the pan";
+  Tap(bowl);
+  EXPECT_NEAR(took([&] { return stove->deystivie == 3; }), 0.1 + 0.8 - 2 * kDt, 0.05) << "the tilt to pour";
+  EXPECT_NEAR(took([&] { return stove->deystivie == 5; }), 3.0, 0.05) << "the pour";
+  EXPECT_NEAR(took([&] { return stove->activeperevorot; }), 5.0, 0.05) << "cooking until the flip";
+  EXPECT_EQ(Count(engine::LogLevel::Error), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Effects, FryingTimings, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Muted" : "Sounding"; });
 
 }  // namespace
 }  // namespace classic_testing
