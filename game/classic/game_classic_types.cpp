@@ -156,11 +156,13 @@ void RegisterTable() {
                                          [](engine::Component& component, const engine::MethodArg& arg) {
                                            static_cast<stolblin&>(component).Say(std::get<std::string>(arg));
                                          });
-  Component<GetSirop>("GetSirop");
+  const auto& topping = Component<GetSirop>("GetSirop");
   engine::describe<GetSirop>()
       .field("SiropSpot", &GetSirop::SiropSpot)
       .field("SiropHolder", &GetSirop::SiropHolder)
-      .field("AudioLangSource", &GetSirop::AudioLangSource);
+      .field("AudioLangSource", &GetSirop::AudioLangSource)
+      .field("particleLine", &GetSirop::particleLine);
+  AddAuthoredMethod(topping, "addsirop", &GetSirop::addsirop);
   Component<DragAndDropIngridient>("DragAndDropIngridient");
   Component<lookat>("lookat");
 }

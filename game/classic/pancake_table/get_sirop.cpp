@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/scene_object.hpp"
+#include "engine/data/instantiate.hpp"
 #include "engine/physics3d/collider_3d.hpp"
 #include "game/classic/kit/pointer.hpp"
 #include "game/classic/kit/voice.hpp"
@@ -22,6 +23,28 @@ void GetSirop::update() {
   siropColor = bottle->colour;
   if (sirop == "vanil" && AudioLangSource) AudioLangSource->stop();
   start_routine(engine::routine(Topping(bottle)));
+}
+
+void GetSirop::addsirop() {
+  if (classic::PointerHeld()) {
+    const auto hit = classic::PointerHit3D();
+    auto* pancake = hit && hit->collider ? &hit->collider->object() : nullptr;
+    if (pancake && pancake->name() == "блин2") {
+      const engine::Vector3 point{hit->point.x, hit->point.y, 0};
+      if (!IsSirop || !newListParticle) {
+        auto* line = engine::instantiate(particleLine, pancake->transform());
+        newListParticle = line ? line->get_component<LineParticle>()->ref_as<LineParticle>() : engine::Ref<LineParticle>();
+      }
+      if (newListParticle) {
+        newListParticle->pointVector3.push_back(point);
+        const auto colour = siropColor.ToColor();
+        newListParticle->m_ColorLine.colorKeys = {{colour, 0}, {colour, 1}};
+        newListParticle->m_ColorLine.alphaKeys = {{1, 0}, {1, 1}};
+        IsSirop = true;
+      }
+    }
+  }
+  if (classic::PointerWentUp()) IsSirop = false;
 }
 
 void GetSirop::PlayLine(const char* line) {

@@ -6,7 +6,9 @@
 #include "engine/core/coroutine.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/script.hpp"
+#include "engine/data/template_asset.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "game/classic/lines/line_particle.hpp"
 #include "game/classic/lines/topping_colours.hpp"
 
 namespace engine {
@@ -21,11 +23,18 @@ class GetSirop : public engine::Script {
   engine::Ref<engine::SpriteRenderer> SiropSpot;
   engine::Ref<engine::SceneObject> SiropHolder;
   engine::Ref<engine::AudioSource> AudioLangSource;
+  std::shared_ptr<engine::Template> particleLine;
 
   bool stopsound = false;
   std::string sirop;
   Colour32 siropColor;
   bool IsSirop = true;
+  engine::Ref<LineParticle> newListParticle;
+
+  // A particle line of the topping, for the scene to call each frame: while
+  // the finger is held on the rolled pancake its points join the open line
+  // (a new one from the template when none is open), in the topping's colour.
+  void addsirop();
 
   void start() override;
   void update() override;

@@ -115,3 +115,33 @@ TEST_F(PancakeTableTest, OnlyTheDishIsCarried) {
 
 }  // namespace
 }  // namespace classic_testing
+
+namespace classic_testing {
+namespace {
+
+// Each held stroke over the rolled pancake fills one particle line in the topping's colour.
+TEST_F(PancakeTableTest, ParticleToppingStrokesMakeOneLineEach) {
+  Rolled();
+  auto* topping = Find("GetSirop").get_component<GetSirop>();
+  topping->siropColor = {255, 0, 255, 255};
+  const auto top = At("блин2");
+  for (int stroke = 0; stroke < 2; ++stroke) {
+    input_.press(Screen(top + Vector3{-0.4F, 0, 0}));
+    Step();
+    topping->addsirop();
+    input_.move(Screen(top + Vector3{0.4F, 0.1F, 0}));
+    Step();
+    topping->addsirop();
+    input_.release(Screen(top + Vector3{0.4F, 0.1F, 0}));
+    Step();
+    topping->addsirop();
+    ASSERT_TRUE(topping->newListParticle);
+    EXPECT_EQ(topping->newListParticle->pointVector3.size(), 2u) << stroke;
+    EXPECT_FLOAT_EQ(topping->newListParticle->m_ColorLine.Evaluate(0.5F).g, 0) << stroke;
+  }
+  EXPECT_EQ(Find("блин2").transform().child_count(), 2u);
+  EXPECT_EQ(Count(engine::LogLevel::Error), 0);
+}
+
+}  // namespace
+}  // namespace classic_testing
