@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "classic_fixture.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "game/classic/dough/hint_arrow_statics.hpp"
 #include "game/classic/dough/level1.hpp"
 #include "game/classic/events/event_sound_controller.hpp"
@@ -151,6 +152,31 @@ TEST_F(DoughTest, WithoutASplashTheFirstWipingPressEnds) {
   EXPECT_TRUE(level_->isGameEnded);
   EXPECT_FALSE(level_->gubka->active_self()) << "nothing to wipe, no sponge";
   ASSERT_TRUE(engine_.step_until([&] { return Active() == "Blin_Bake" && !Switching(); }, 600));
+}
+
+}  // namespace
+}  // namespace classic_testing
+
+namespace classic_testing {
+namespace {
+
+// A dough scene authored with other than three drops says so at its start, naming the scene.
+TEST_F(ClassicTest, ADoughSceneWithoutThreeDropsIsReported) {
+  auto& holder = engine_.create_object("level1");
+  holder.set_active(false);
+  auto& drop = engine_.create_object("капля 1");
+  drop.set_active(false);
+  auto& level = holder.add_component<level1>();
+  level.kapli = {drop.add_component<engine::SpriteRenderer>().ref_as<engine::SpriteRenderer>()};
+  holder.set_active(true);
+  Step(2);
+  int reports = 0;
+  for (const auto& record : log_.records()) {
+    reports += record.level == engine::LogLevel::Error &&
+               record.message == engine_.scenes().active().name() +
+                                     ": the splash needs exactly three drops, the scene has 1";
+  }
+  EXPECT_EQ(reports, 1);
 }
 
 }  // namespace
