@@ -1,6 +1,7 @@
 #include "registration.hpp"
 
 #include "engine/engine_types.hpp"
+#include "game/classic/game_classic_types.hpp"
 #include "game/pizza/game_pizza_types.hpp"
 #include "game/rolls/game_rolls_types.hpp"
 #include "game/shell/game_shell_types.hpp"
@@ -21,6 +22,7 @@ void register_modules() {
   KWO::RegisterServiceContentTypes();
   KWO::Services::RegisterConfigServiceTypes();
   KWO::RegisterGameShellTypes();
+  KWO::RegisterGameClassicTypes();
   Game::Scripts::RegisterGamePizzaTypes();
   KWO::RegisterGameRollsTypes();
 }

@@ -17,6 +17,7 @@
 #include "engine/scenes/scene_manager.hpp"
 #include "service/core/localization/localization_manager.hpp"
 #include "service/core/localization/localization_resources.hpp"
+#include "service/core/scenes/scene_loader_base.hpp"
 #include "service/core/startup/startup_hooks.hpp"
 #include "support/code_scenes.hpp"
 #include "support/temp_folder.hpp"
@@ -57,6 +58,8 @@ std::vector<std::string> ProblemsLoadingEveryScene(Engine& engine, LogCapture& c
     scenes.load(entry.name);
     engine.step();
     EXPECT_EQ(scenes.active().name(), entry.name);
+    // A scene that leaves at once (the eating scene without a dish) finishes its transition first.
+    engine.step_until([] { return !KWO::SceneLoaderBase::IsLoadingLevel(); }, 600);
     for (std::string& problem : Problems(capture, entry.name)) problems.push_back(std::move(problem));
   }
   return problems;
@@ -90,7 +93,9 @@ TEST(ShippedAssetsTest, EveryFileAndSceneLoadsWithoutProblems) {
   ASSERT_GT(engine.scenes().build_count(), 0);
   EXPECT_EQ(engine.scenes().build_name_at(0), "InitScene");
   engine.step();
-  EXPECT_EQ(ProblemsLoadingEveryScene(engine, capture), std::vector<std::string>{});
+  // Entered without a dish, the eating scene says so and goes back to the map.
+  EXPECT_EQ(ProblemsLoadingEveryScene(engine, capture),
+            std::vector<std::string>{"Eating: EatingController: no dish to eat"});
 }
 
 // Scenes that talk while they start pass; a warning, an error or an exception

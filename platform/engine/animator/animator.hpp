@@ -33,6 +33,9 @@ class Animator : public Component {
   std::shared_ptr<AnimatorController> controller;
   AnimatorUpdateMode update_mode = AnimatorUpdateMode::Scaled;
   float speed = 1;
+  // Kept for authored data: clips write the animated object's local transform
+  // either way, so the pose is the same on or off.
+  bool apply_root_motion = false;
 
   static std::uint32_t string_to_hash(std::string_view name) { return animator_hash(name); }
 

@@ -15,7 +15,8 @@ void register_animator_types() {
   describe<Animator>()
       .field("controller", &Animator::controller)
       .field("update_mode", &Animator::update_mode)
-      .field("speed", &Animator::speed);
+      .field("speed", &Animator::speed)
+      .field("apply_root_motion", &Animator::apply_root_motion);
 }
 
 }  // namespace engine

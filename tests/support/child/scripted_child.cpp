@@ -34,6 +34,7 @@ engine::EngineConfig shipped_game(const std::string& data, const std::string& st
   config.layer_names = engine::read_build_layers(config.asset_root);
   config.persistent_data_path = data;
   config.default_dt = ScriptedChild::kFrameTime;
+  config.start_scene = start_scene;
   return config;
 }
 

@@ -20,12 +20,14 @@ TEST(AnimatorFields, SceneFileCarriesTheAnimator) {
 
   testing::AuthoredRoundTrip round_trip(engine, resolver);
   ASSERT_NE(round_trip.load(R"({"format": 1, "roots": [{"name": "Hero", "components": [{"type": "Animator",
-      "fields": {"controller": {"asset": "Resources/Animations/Hero"}, "update_mode": "Unscaled", "speed": 2}}]}]})"),
+      "fields": {"controller": {"asset": "Resources/Animations/Hero"}, "update_mode": "Unscaled", "speed": 2,
+      "apply_root_motion": true}}]}]})"),
             nullptr);
   const auto* animator = engine.find("Hero")->get_component<Animator>();
   EXPECT_EQ(animator->controller, controller);
   EXPECT_EQ(animator->update_mode, AnimatorUpdateMode::Unscaled);
   EXPECT_FLOAT_EQ(animator->speed, 2.0f);
+  EXPECT_TRUE(animator->apply_root_motion);
   round_trip.expect_roots_round_trip();
 }
 

@@ -173,3 +173,25 @@ TEST(AnimationLoading, ControllersAndClipsLoadThroughTheResourcesAndBadFilesName
 
 }  // namespace
 }  // namespace engine::animator_testing
+
+namespace engine::animator_testing {
+namespace {
+
+// Root motion on or off, a clip writes the same local pose.
+TEST(ClipSampling, RootMotionFlagChangesNoPose) {
+  Vector3 poses[2];
+  for (const bool root_motion : {false, true}) {
+    AnimatorFixture t;
+    t.add_clip("Anim/probe", kProbeClip);
+    t.add_animator(kProbeController).apply_root_motion = root_motion;
+    t.steps(3);
+    poses[root_motion ? 1 : 0] = t.hero.transform().local_position();
+  }
+  EXPECT_GT(poses[0].x, 0.0f);
+  EXPECT_EQ(poses[0].x, poses[1].x);
+  EXPECT_EQ(poses[0].y, poses[1].y);
+  EXPECT_EQ(poses[0].z, poses[1].z);
+}
+
+}  // namespace
+}  // namespace engine::animator_testing

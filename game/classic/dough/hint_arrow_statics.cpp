@@ -1,0 +1,5 @@
+#include "game/classic/dough/hint_arrow_statics.hpp"
+
+#include "engine/core/engine.hpp"
+
+HintArrowStatics& HintArrowStatics::Get() { return engine::Engine::current().module_state<HintArrowStatics>(); }

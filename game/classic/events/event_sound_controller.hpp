@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/core/component.hpp"
+
+namespace engine {
+class Engine;
+}
+
+// Receives the animation events of the classic kitchen's clips: effect
+// sounds and the dough levels' add-more prompts. The clips name these
+// methods exactly; each scene group's events live in its own source file.
+class EventSoundController : public engine::Component {
+ public:
+  struct State {
+    explicit State(engine::Engine&) {}
+    bool IsAddFurther = true;
+    bool IsAddFurtherShugar = true;
+    int countegs = 0;
+    bool IsEgsAll = false;
+  };
+  static State& Statics();
+
+  bool mixdis = true;
+  bool IsEndFlour = true;
+
+  void awake() override;
+
+  // Effect events.
+  void egg01();
+  void egg02();
+  void salt();
+  void shugar();
+  void whitepowder();
+  void oil();
+  void milk();
+  void cocoa();
+  void lime();
+  void soda();
+  void mixer();
+  void form();
+  void owen();
+  void dough();
+  void boilin_oil_loop();
+
+  // The dough levels' prompts: once per level each.
+  void andFurtherwhitepowder();
+  void andFurtherShugar();
+
+ private:
+  void SayAddMore(bool& still_to_say);
+};

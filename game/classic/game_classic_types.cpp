@@ -1,0 +1,205 @@
+#include "game/classic/game_classic_types.hpp"
+
+#include "engine/core/method_registry.hpp"
+#include "engine/core/registration.hpp"
+#include "engine/data/describe.hpp"
+#include "game/classic/dough/dough_colour_blend.hpp"
+#include "game/classic/dough/level1.hpp"
+#include "game/classic/eating/cake_controller.hpp"
+#include "game/classic/eating/eating_controller.hpp"
+#include "game/classic/events/event_sound_controller.hpp"
+#include "game/classic/lines/drawline.hpp"
+#include "game/classic/lines/get_color.hpp"
+#include "game/classic/lines/line_particle.hpp"
+#include "game/classic/pancake/blinsl.hpp"
+#include "game/classic/pancake/blinup.hpp"
+#include "game/classic/pancake/countblin.hpp"
+#include "game/classic/pancake/plating_detectors.hpp"
+#include "game/classic/pancake/plita.hpp"
+#include "game/classic/pancake_table/get_sirop.hpp"
+#include "game/classic/pancake_table/stolblin.hpp"
+#include "service/core/utils/authored_methods.hpp"
+
+namespace KWO {
+
+namespace {
+
+constexpr const char* kModule = "game_classic";
+
+template <class T, class... Bases>
+const engine::TypeInfo& Component(const char* name) {
+  return engine::register_component<T, Bases...>({.short_name = name, .full_name = name, .module = kModule});
+}
+
+template <class T>
+void ValueType(const char* name) {
+  engine::register_value_type<T>({.short_name = name, .full_name = name, .module = kModule});
+}
+
+void RegisterEating() {
+  const auto& eating = Component<EatingController>("EatingController");
+  engine::describe<EatingController>()
+      .field("tort", &EatingController::tort)
+      .field("tortInTarelka", &EatingController::tortInTarelka)
+      .field("_gubboSkeleton", &EatingController::_gubboSkeleton)
+      .field("_skeletonAnimation", &EatingController::_skeletonAnimation)
+      .field("_innerJam", &EatingController::_innerJam)
+      .field("followClamp", &EatingController::followClamp);
+  AddAuthoredMethod(eating, "DestroyCake", &EatingController::DestroyCake);
+  AddAuthoredMethod(eating, "EndLevel", &EatingController::EndLevel);
+  AddAuthoredMethod(eating, "DecreaseFood", &EatingController::DecreaseFood);
+  AddAuthoredMethod(eating, "ShowFoodInHand", &EatingController::ShowFoodInHand);
+  const auto& cake = Component<CakeController>("CakeController");
+  AddAuthoredMethod(cake, "CakeEat", &CakeController::CakeEat);
+  AddAuthoredMethod(cake, "EndEat", &CakeController::EndEat);
+  AddAuthoredMethod(cake, "EatSound", &CakeController::EatSound);
+  AddAuthoredMethod(cake, "EatJam", &CakeController::EatJam);
+}
+
+void RegisterEventReceiver() {
+  using E = EventSoundController;
+  const auto& receiver = Component<E>("EventSoundController");
+  engine::describe<E>().field("mixdis", &E::mixdis).field("IsEndFlour", &E::IsEndFlour);
+  const std::pair<const char*, void (E::*)()> events[] = {
+      {"egg01", &E::egg01},   {"egg02", &E::egg02},       {"salt", &E::salt},
+      {"shugar", &E::shugar}, {"whitepowder", &E::whitepowder}, {"oil", &E::oil},
+      {"milk", &E::milk},     {"cocoa", &E::cocoa},       {"lime", &E::lime},
+      {"soda", &E::soda},     {"mixer", &E::mixer},       {"form", &E::form},
+      {"owen", &E::owen},     {"dough", &E::dough},       {"boilin_oil_loop", &E::boilin_oil_loop},
+      {"andFurtherwhitepowder", &E::andFurtherwhitepowder}, {"andFurtherShugar", &E::andFurtherShugar},
+  };
+  for (const auto& [name, method] : events) AddAuthoredMethod(receiver, name, method);
+}
+
+void RegisterDough() {
+  Component<DoughColourBlend>("DoughColourBlend");
+  engine::describe<DoughColourBlend>().field("dough", &DoughColourBlend::dough).field("target", &DoughColourBlend::target);
+  Component<level1>("level1");
+  engine::describe<level1>()
+      .field("vimsaAnim", &level1::vimsaAnim)
+      .field("sovok", &level1::sovok)
+      .field("muka1", &level1::muka1)
+      .field("mukabanka", &level1::mukabanka)
+      .field("sol", &level1::sol)
+      .field("loska", &level1::loska)
+      .field("saxarok", &level1::saxarok)
+      .field("egs", &level1::egs)
+      .field("egsr", &level1::egsr)
+      .field("oil", &level1::oil)
+      .field("oilkapli", &level1::oilkapli)
+      .field("milk", &level1::milk)
+      .field("testonalivat", &level1::testonalivat)
+      .field("mloshka", &level1::mloshka)
+      .field("mloshkaSprite", &level1::mloshkaSprite)
+      .field("brizg", &level1::brizg)
+      .field("cam", &level1::cam)
+      .field("testo", &level1::testo)
+      .field("aColor", &level1::aColor)
+      .field("gubka", &level1::gubka)
+      .field("gubkaAudio", &level1::gubkaAudio)
+      .field("kapli", &level1::kapli)
+      .field("DestroyEnd", &level1::DestroyEnd);
+}
+
+void RegisterFrying() {
+  const auto& stove = Component<plita>("plita");
+  engine::describe<plita>()
+      .field("miska", &plita::miska)
+      .field("blin", &plita::blin)
+      .field("VimsaAnimator", &plita::VimsaAnimator)
+      .field("TextSize", &plita::TextSize)
+      .field("sli", &plita::sli)
+      .field("dum", &plita::dum)
+      .field("tcount", &plita::tcount)
+      .field("_isOneClickDough", &plita::_isOneClickDough)
+      .field("_helpFinger", &plita::_helpFinger);
+  AddAuthoredMethod(stove, "ReloadScene", &plita::ReloadScene);
+  AddAuthoredMethod(stove, "buttonext", &plita::buttonext);
+  Component<blinup>("blinup");
+  engine::describe<blinup>().field("slider", &blinup::slider).field("auds", &blinup::auds);
+  Component<countblin>("countblin");
+}
+
+void RegisterPlating() {
+  const auto& plating = Component<blinsl>("blinsl");
+  engine::describe<blinsl>()
+      .field("scovoroda", &blinsl::scovoroda)
+      .field("blinPrefab", &blinsl::blinPrefab)
+      .field("btnnext", &blinsl::btnnext)
+      .field("losePanel", &blinsl::losePanel)
+      .field("tblin", &blinsl::tblin)
+      .field("LosserText", &blinsl::LosserText);
+  AddAuthoredMethod(plating, "btn", &blinsl::btn);
+  AddAuthoredMethod(plating, "Retry", &blinsl::Retry);
+  Component<dropblin>("dropblin");
+  Component<dropscript>("dropscript");
+  Component<StolBlinCollider>("StolBlinCollider");
+  Component<Cameras>("Cameras");
+  engine::describe<Cameras>().field("camerass", &Cameras::camerass).field("blin", &Cameras::blin);
+  Component<BostderScript>("BostderScript");
+  engine::describe<BostderScript>().field("me_position", &BostderScript::me_position);
+}
+
+void RegisterTable() {
+  const auto& table = Component<stolblin>("stolblin");
+  engine::describe<stolblin>()
+      .field("skovoroda", &stolblin::skovoroda)
+      .field("blindobavka", &stolblin::blindobavka)
+      .field("ruka", &stolblin::ruka)
+      .field("blin", &stolblin::blin)
+      .field("ing", &stolblin::ing)
+      .field("blinnext", &stolblin::blinnext)
+      .field("ingridient", &stolblin::ingridient)
+      .field("sirop", &stolblin::sirop);
+  AddAuthoredMethod(table, "nextbutton", &stolblin::nextbutton);
+  engine::MethodRegistry::instance().add(table, "Say", engine::MethodArgKind::String,
+                                         [](engine::Component& component, const engine::MethodArg& arg) {
+                                           static_cast<stolblin&>(component).Say(std::get<std::string>(arg));
+                                         });
+  const auto& topping = Component<GetSirop>("GetSirop");
+  engine::describe<GetSirop>()
+      .field("SiropSpot", &GetSirop::SiropSpot)
+      .field("SiropHolder", &GetSirop::SiropHolder)
+      .field("AudioLangSource", &GetSirop::AudioLangSource)
+      .field("particleLine", &GetSirop::particleLine);
+  AddAuthoredMethod(topping, "addsirop", &GetSirop::addsirop);
+  Component<DragAndDropIngridient>("DragAndDropIngridient");
+  Component<lookat>("lookat");
+}
+
+void RegisterLines() {
+  Component<GetColor>("GetColor");
+  Component<Drawline>("Drawline");
+  engine::describe<Drawline>().field("blin2", &Drawline::blin2);
+  Component<drawtort>("drawtort");
+  engine::describe<drawtort>().field("tort", &drawtort::tort);
+  using Gradient = ColourGradient;
+  ValueType<Gradient::ColourKey>("GradientColorKey");
+  engine::describe<Gradient::ColourKey>().field("color", &Gradient::ColourKey::color).field("time", &Gradient::ColourKey::time);
+  ValueType<Gradient::AlphaKey>("GradientAlphaKey");
+  engine::describe<Gradient::AlphaKey>().field("alpha", &Gradient::AlphaKey::alpha).field("time", &Gradient::AlphaKey::time);
+  ValueType<Gradient>("Gradient");
+  engine::describe<Gradient>().field("colorKeys", &Gradient::colorKeys).field("alphaKeys", &Gradient::alphaKeys);
+  Component<LineParticle>("LineParticle");
+  engine::describe<LineParticle>()
+      .field("m_Resolution", &LineParticle::m_Resolution)
+      .field("m_Size", &LineParticle::m_Size)
+      .field("m_ColorLine", &LineParticle::m_ColorLine)
+      .field("m_ColorOption", &LineParticle::m_ColorOption)
+      .field("m_DrawOption", &LineParticle::m_DrawOption)
+      .field("m_Points", &LineParticle::m_Points);
+}
+
+}  // namespace
+
+void RegisterGameClassicTypes() {
+  RegisterEating();
+  RegisterEventReceiver();
+  RegisterDough();
+  RegisterFrying();
+  RegisterPlating();
+  RegisterTable();
+  RegisterLines();
+}
+
+}  // namespace KWO

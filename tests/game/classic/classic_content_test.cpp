@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "classic_fixture.hpp"
+#include "engine/animator/animator.hpp"
+#include "engine/core/method_registry.hpp"
+#include "game/classic/dough/level1.hpp"
+#include "service/core/utils/utils.hpp"
+
+namespace classic_testing {
+namespace {
+
+struct Played {
+  const char* object;
+  std::vector<const char*> states;
+  std::vector<const char*> triggers;
+};
+
+struct SceneContent {
+  const char* scene;
+  std::vector<Played> played;
+  std::vector<const char*> names;
+  std::vector<const char*> tags;
+};
+
+const std::vector<const char*> kMascotStates = {"idle", "idle_talk", "joy_2_footOUT 0", "vimmsa_interested",
+                                                "vimmsa_interested_kake", "vimmsa_help_pankake", "joy_vimmsa_spoon"};
+const std::vector<const char*> kMascotTriggers = {"idle", "idle_talk", "vimmsa_interested", "vimmsa_interested_kake",
+                                                  "vimmsa_help_pankake", "joy_vimmsa_spoon"};
+
+class ClassicContent : public ClassicTest, public ::testing::WithParamInterface<SceneContent> {
+ protected:
+  // Any object of the scene by name, shown or hidden.
+  engine::SceneObject* Any(std::string_view name) {
+    engine::SceneObject* found = nullptr;
+    engine_.for_each_object([&](engine::SceneObject& object) {
+      if (!found && object.name() == name) found = &object;
+    });
+    return found;
+  }
+  bool AnyTagged(std::string_view tag) {
+    bool found = false;
+    engine_.for_each_object([&](engine::SceneObject& object) { found = found || object.tag() == tag; });
+    return found;
+  }
+};
+
+// What the scene's code plays, names and looks up is authored, and every clip
+// event reaches a method of a component on the clip's object.
+TEST_P(ClassicContent, TheSceneHoldsWhatItsCodeUses) {
+  const SceneContent& content = GetParam();
+  Load(content.scene);
+  for (const Played& played : content.played) {
+    auto* object = Any(played.object);
+    ASSERT_NE(object, nullptr) << played.object;
+    auto* animator = object->get_component<engine::Animator>();
+    ASSERT_TRUE(animator && animator->controller) << played.object;
+    const auto states = animator->controller->state_names();
+    for (const char* state : played.states) {
+      EXPECT_NE(std::find(states.begin(), states.end(), state), states.end()) << played.object << ": " << state;
+    }
+    for (const char* trigger : played.triggers) {
+      EXPECT_TRUE(animator->controller->find_parameter(engine::Animator::string_to_hash(trigger)))
+          << played.object << ": " << trigger;
+    }
+  }
+  engine_.for_each_object([&](engine::SceneObject& object) {
+    auto* animator = object.get_component<engine::Animator>();
+    if (!animator || !animator->controller) return;
+    for (const auto& event : animator->controller->clip_events()) {
+      bool received = false;
+      for (const auto& component : object.components()) {
+        received = received ||
+                   engine::MethodRegistry::instance().has(*component, event.method, engine::MethodArgKind::None);
+      }
+      EXPECT_TRUE(received) << object.name() << ": " << event.clip << " calls " << event.method;
+    }
+  });
+  for (const char* name : content.names) EXPECT_NE(Any(name), nullptr) << name;
+  for (const char* tag : content.tags) EXPECT_TRUE(AnyTagged(tag)) << tag;
+  EXPECT_EQ(Count(engine::LogLevel::Error), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pancakes, ClassicContent,
+    ::testing::Values(
+        SceneContent{"Blin",
+                     {{"Vimmsa", kMascotStates, kMascotTriggers},
+                      {"совок", {"mukaidle", "mukasovok"}, {}},
+                      {"мука", {"idle", "muka1"}, {}},
+                      {"muka", {"idle", "mukabanka"}, {}},
+                      {"солонка", {"solidle", "sol"}, {}},
+                      {"сахар", {"idle", "saxarloska"}, {}},
+                      {"sax", {"idle", "saxar"}, {}},
+                      {"яйцо", {"idle", "egs"}, {}},
+                      {"яйцо 1", {"idle", "egsr"}, {}},
+                      {"масло", {"idle", "oilvmiske", "oilnaklon", "oil"}, {}},
+                      {"капли масла", {"idle", "oilkapli"}, {}},
+                      {"молоко", {"idle", "milkvmiske", "milknaklon", "milknalivat", "milk"}, {}},
+                      {"тесто", {"idle", "testo", "razmes"}, {}},
+                      {"мешалка", {"idle", "mloshka"}, {}},
+                      {"брызги", {"idle", "brizg", "miskaend"}, {}},
+                      {"Main Camera", {"idle", "Camera"}, {}}},
+                     {"яйцотень", "мука", "sax", "яйцо 1", "губка", "капля 1", "капля 2", "капля 3"},
+                     {"muka", "sol", "saxar", "egs", "maslo", "moloko", "miska", "vimmsa", "MainCamera"}},
+        SceneContent{"Blin_Bake",
+                     {{"Vimmsa", kMascotStates, kMascotTriggers},
+                      {"миска", {"idle", "miskakskovorode", "miskanaklon", "miskanalivat", "maiksanaklonnazad",
+                                 "miskavozvrat"}, {}},
+                      {"блин", {"idle", "nalivblin", "colorblin", "nedobros", "normbros", "perebros", "blinzgorel",
+                                "gotovblin"}, {}},
+                      {"Count", {"idle", "sizetext"}, {}}},
+                     {"миска", "Slider", "сковорода"},
+                     {"vimmsa", "MainCamera"}},
+        SceneContent{"Blin_Decor",
+                     {{"сковорода", {"idle", "skovorodatarelka"}, {}},
+                      {"начинка", {"idle", "klubnika", "kolbasa", "malina", "yabloko", "banan", "tvorog"}, {}},
+                      {"рука", {"idle", "ryka2", "rykaing"}, {}}},
+                     {"сковорода", "блин", "блин2", "блин1", "блин21", "блин22", "SiropHolder", "тарелка с клубникой",
+                      "тарелка с колбасой", "тарелка с малиной", "тарелка с яблоками", "тарелка с бананом",
+                      "тарелка с творогом", "сгущеное молоко", "кленовый сироп", "мед", "ваниль", "ягодный сироп",
+                      "шоколадный сироп", "BannerPanel", "Finger"},
+                     {"DontDestroy", "MainCamera"}},
+        SceneContent{"Eating", {{"джем", {"idle", "eat"}, {}}}, {"plate_in", "банка (1)", "tort", "tortInTarelka"},
+                     {"MainCamera"}}),
+    [](const auto& info) { return std::string(info.param.scene); });
+
+TEST_F(ClassicTest, TheDoughHasThreeDropsAndTheBowlItsTiltClip) {
+  Load("Blin");
+  EXPECT_EQ(Find("level1").get_component<level1>()->kapli.size(), 3u);
+  Load("Blin_Bake");
+  EXPECT_GT(KWO::Utils::GetClipLength(*Find("миска").get_component<engine::Animator>(), "miskakskovorode"), 0);
+  EXPECT_EQ(Count(engine::LogLevel::Error), 0);
+}
+
+}  // namespace
+}  // namespace classic_testing
