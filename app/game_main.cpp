@@ -1,9 +1,11 @@
 #include <memory>
+#include <optional>
 
 #include "engine/app/run_loop.hpp"
 #include "engine/input/input_injector.hpp"
 #include "game_window.hpp"
 #include "registration.hpp"
+#include "service/core/scenes/scene_offers_left_out.hpp"
 #include "stand_ins.hpp"
 
 // The desktop game: a window on the real clock, with the shared run loop.
@@ -14,7 +16,10 @@ int main(int argc, char** argv) {
   environment.clock = &clock;
   environment.default_audio = engine::AudioBackendKind::kSdl;
   environment.opens_urls = true;
-  environment.attach = [](engine::Engine& engine, const engine::LaunchOptions& options) {
+  // A run started straight in one scene leaves the game's scene offers out.
+  std::optional<KWO::SceneOffersLeftOut> offers_left_out;
+  environment.attach = [&offers_left_out](engine::Engine& engine, const engine::LaunchOptions& options) {
+    if (options.scene) offers_left_out.emplace();
     auto window = std::make_unique<desktop::GameWindow>(engine, options);
     engine::render::RenderSystem& render = window->render();
     auto attachment = app::attach_stand_ins(engine, render, std::move(window));

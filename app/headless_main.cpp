@@ -1,4 +1,5 @@
 #include <memory>
+#include <optional>
 
 #include "engine/app/run_loop.hpp"
 #include "engine/input/input_injector.hpp"
@@ -6,6 +7,7 @@
 #include "engine/render/render_system.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "registration.hpp"
+#include "service/core/scenes/scene_offers_left_out.hpp"
 #include "stand_ins.hpp"
 
 namespace {
@@ -39,7 +41,10 @@ class HeadlessRendering final : public engine::Attachment {
 int main(int argc, char** argv) {
   app::register_modules();
   engine::RunEnvironment environment;
-  environment.attach = [](engine::Engine& engine, const engine::LaunchOptions& options) {
+  // A run started straight in one scene leaves the game's scene offers out.
+  std::optional<KWO::SceneOffersLeftOut> offers_left_out;
+  environment.attach = [&offers_left_out](engine::Engine& engine, const engine::LaunchOptions& options) {
+    if (options.scene) offers_left_out.emplace();
     auto rendering = std::make_unique<HeadlessRendering>(engine, options);
     engine::render::RenderSystem& render = rendering->render();
     auto attachment = app::attach_stand_ins(engine, render, std::move(rendering));

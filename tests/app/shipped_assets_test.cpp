@@ -15,6 +15,7 @@
 #include "engine/resources/resources.hpp"
 #include "engine/scenes/build_settings.hpp"
 #include "engine/scenes/scene_manager.hpp"
+#include "service/core/scenes/scene_offers_left_out.hpp"
 #include "service/core/localization/localization_manager.hpp"
 #include "service/core/localization/localization_resources.hpp"
 #include "service/core/scenes/scene_loader_base.hpp"
@@ -72,6 +73,7 @@ std::vector<std::string> ProblemsLoadingEveryScene(Engine& engine, LogCapture& c
 TEST(ShippedAssetsTest, EveryFileAndSceneLoadsWithoutProblems) {
   const test_support::TempFolder data;
   LogCapture capture;
+  const KWO::SceneOffersLeftOut offers_left_out;  // scenes load straight by name
   Engine engine(ShippedConfig(data));
   const KWO::StartupHookTable no_hooks;
   KWO::InstallServiceCore(engine, no_hooks);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/android/native_registry.hpp"
+#include "service/core/scenes/scene_offers_left_out.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/input/input_injector.hpp"
 #include "engine/log/log_capture.hpp"
@@ -30,7 +31,8 @@ class ShippedGame : public ::testing::Test {
   static constexpr double kDt = 1.0 / 60.0;
 
   explicit ShippedGame(const std::string& start_scene = {})
-      : engine_(Config(data_.path(), start_scene)),
+      : offers_left_out_(start_scene.empty() ? nullptr : std::make_unique<KWO::SceneOffersLeftOut>()),
+        engine_(Config(data_.path(), start_scene)),
         render_(engine_, std::make_shared<engine::render::NullBackend>()) {
     engine_.module_state<engine::ui::UiSystem>().attach(render_);
     // The plug-ins answer at once, as the shipped stand-in settings have them.
@@ -64,6 +66,8 @@ class ShippedGame : public ::testing::Test {
 
   test_support::TempFolder data_;
   engine::LogCapture log_;
+  // Booted straight into a scene, the game runs without its scene offers, as `--scene` does.
+  std::unique_ptr<KWO::SceneOffersLeftOut> offers_left_out_;
   engine::Engine engine_;
   engine::render::RenderSystem render_;
   engine::InputInjector input_{engine_};

@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/decode_error.hpp"
+#include "engine/assets/png_decode_hazard.hpp"
 #include "engine/io/file_system.hpp"
 
 namespace engine {
@@ -43,6 +44,10 @@ std::optional<CpuImage> decode_png(std::span<const std::uint8_t> bytes, std::str
       (width > kMaxImageSide || height > kMaxImageSide ||
        std::int64_t{width} * std::int64_t{height} > kMaxImagePixels)) {
     report_decode_error(error, fmt::format("image too large ({} x {} pixels)", width, height));
+    return std::nullopt;
+  }
+  if (const std::optional<std::string> hazard = png_decode_hazard(bytes)) {
+    report_decode_error(error, *hazard);
     return std::nullopt;
   }
   std::unique_ptr<stbi_uc, StbImageFree> pixels(stbi_load_from_memory(

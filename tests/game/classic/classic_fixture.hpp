@@ -9,6 +9,7 @@
 #include "engine/core/scene_object.hpp"
 #include "engine/input/input_injector.hpp"
 #include "engine/log/log_capture.hpp"
+#include "service/core/scenes/scene_offers_left_out.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scenes/build_settings.hpp"
 #include "engine/scenes/scene_manager.hpp"
@@ -78,6 +79,8 @@ class ClassicTest : public ::testing::Test {
 
   test_support::TempFolder data_;
   engine::LogCapture log_;
+  // Scenes load straight by name, so the game's scene offers stay out.
+  KWO::SceneOffersLeftOut offers_left_out_;
   engine::Engine engine_;
   KWO::StartupHookTable no_hooks_;
   engine::InputInjector input_{engine_};

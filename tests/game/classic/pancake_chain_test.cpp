@@ -193,6 +193,7 @@ TEST(PancakeChain, ThePancakeButtonOfTheMapLeadsThroughTheChainBack) {
   ScriptedChild child({.seed = 7, .start_scene = ""});
   ASSERT_TRUE(child.wait_for_scene("MainMenu"));
   ASSERT_TRUE(child.wait_fade_gone(120));
+  child.step(360);  // the ads manager comes 5 s into a run; leaving a dish before then is an error
   ASSERT_TRUE(child.tap("MenuCanvas/Play"));
   ASSERT_TRUE(child.wait_for_scene("Map"));
   ASSERT_TRUE(child.wait_fade_gone());

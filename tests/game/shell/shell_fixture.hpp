@@ -12,6 +12,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/log/log_capture.hpp"
+#include "service/core/scenes/scene_offers_left_out.hpp"
 #include "engine/scenes/scene_manager.hpp"
 #include "service/core/localization/localization_manager.hpp"
 #include "service/core/localization/localization_resources.hpp"
@@ -34,26 +35,6 @@ inline engine::EngineConfig ShellConfig(const std::string& data_folder) {
   config.persistent_data_path = data_folder;
   return config;
 }
-
-// Keeps the game's registered offers (its interstitial among them) out of
-// the engines made while it lives: the registration table is emptied, then
-// restored as it was.
-class WithoutGameOffers {
- public:
-  WithoutGameOffers() : saved_(InitializeSceneOfferTable::Instance().Entries()) {
-    InitializeSceneOfferTable::Instance().Clear();
-  }
-  ~WithoutGameOffers() {
-    InitializeSceneOfferTable& table = InitializeSceneOfferTable::Instance();
-    table.Clear();
-    for (const auto& entry : saved_) table.Add(entry.full_type_name, entry.create);
-  }
-  WithoutGameOffers(const WithoutGameOffers&) = delete;
-  WithoutGameOffers& operator=(const WithoutGameOffers&) = delete;
-
- private:
-  std::vector<InitializeSceneOfferTable::Entry> saved_;
-};
 
 // One engine per test over tests/data/shell (the boot scene, the menu, the
 // map, the cook book and some dishes in the build list) with the service

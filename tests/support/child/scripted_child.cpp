@@ -46,7 +46,8 @@ bool voice_playing(std::string_view line) {
 }  // namespace
 
 ScriptedChild::ScriptedChild(Options options)
-    : engine_(shipped_game(data_.path(), options.start_scene)), render_(engine_, std::make_shared<engine::render::NullBackend>()) {
+    : offers_left_out_(options.start_scene.empty() ? nullptr : std::make_unique<KWO::SceneOffersLeftOut>()),
+      engine_(shipped_game(data_.path(), options.start_scene)), render_(engine_, std::make_shared<engine::render::NullBackend>()) {
   engine_.module_state<engine::ui::UiSystem>().attach(render_);
   // The plug-ins answer at once, as the shipped stand-in settings have them.
   engine::sdk::android::install_android_stand_ins(engine_.module_state<engine::android::NativeRegistry>(), engine_,

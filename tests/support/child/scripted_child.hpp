@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <span>
 #include <sstream>
 #include <string>
@@ -16,6 +17,7 @@
 #include "engine/log/log_capture.hpp"
 #include "engine/math/rect.hpp"
 #include "engine/render/render_system.hpp"
+#include "service/core/scenes/scene_offers_left_out.hpp"
 #include "support/temp_folder.hpp"
 #include "tween/tween.hpp"
 
@@ -115,6 +117,8 @@ class ScriptedChild {
  private:
   TempFolder data_;
   engine::LogCapture log_;
+  // Booted straight into a scene, the child plays it without the game's scene offers, as `--scene` does.
+  std::unique_ptr<KWO::SceneOffersLeftOut> offers_left_out_;
   engine::Engine engine_;
   engine::render::RenderSystem render_;
   engine::InputInjector input_{engine_};

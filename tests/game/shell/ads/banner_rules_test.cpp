@@ -33,7 +33,7 @@ bool GameRulesActive() { return std::dynamic_pointer_cast<SmallBannerLifecycle>(
 // Transitions without the game's interstitial in the way.
 class BannerRulesTest : public GameAdsTest {
  protected:
-  WithoutGameOffers no_offers_;
+  SceneOffersLeftOut no_offers_;
 };
 
 TEST_F(BannerRulesTest, EachSceneShowsTheBannerWhereTheGameWantsIt) {

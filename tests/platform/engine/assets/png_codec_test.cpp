@@ -1,6 +1,10 @@
 #include "engine/assets/png_codec.hpp"
 
 #include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <zlib.h>
 
 #include <gtest/gtest.h>
 
@@ -167,6 +171,74 @@ std::vector<std::uint8_t> JpgHeader(std::uint16_t width, std::uint16_t height) {
   AppendBe(out, width, 2);
   out.insert(out.end(), {3, 1, 0x11, 0, 2, 0x11, 1, 3, 0x11, 1});
   return out;
+}
+
+// A PNG of `width` x `height` 8-bit grey pixels whose one IDAT chunk holds
+// `inflated` zero bytes (zero is the "none" filter and black pixels).
+std::vector<std::uint8_t> grey_png(std::uint32_t width, std::uint32_t height, bool interlaced, std::size_t inflated) {
+  std::vector<std::uint8_t> png{137, 80, 78, 71, 13, 10, 26, 10};
+  const auto put_u32 = [](std::vector<std::uint8_t>& out, std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(value >> shift));
+  };
+  const auto chunk = [&](const char* type, const std::vector<std::uint8_t>& data) {
+    put_u32(png, static_cast<std::uint32_t>(data.size()));
+    std::vector<std::uint8_t> body(type, type + 4);
+    body.insert(body.end(), data.begin(), data.end());
+    png.insert(png.end(), body.begin(), body.end());
+    put_u32(png, static_cast<std::uint32_t>(crc32(0, body.data(), static_cast<uInt>(body.size()))));
+  };
+  std::vector<std::uint8_t> header;
+  put_u32(header, width);
+  put_u32(header, height);
+  header.insert(header.end(), {8, 0, 0, 0, static_cast<std::uint8_t>(interlaced ? 1 : 0)});
+  chunk("IHDR", header);
+  const std::vector<std::uint8_t> raw(inflated, 0);
+  uLongf packed_size = compressBound(static_cast<uLong>(raw.size()));
+  std::vector<std::uint8_t> packed(packed_size);
+  EXPECT_EQ(compress2(packed.data(), &packed_size, raw.data(), static_cast<uLong>(raw.size()), 9), Z_OK);
+  packed.resize(packed_size);
+  chunk("IDAT", packed);
+  chunk("IEND", {});
+  return png;
+}
+
+TEST(PngCodec, ImageDataInflatingPastTheHeadersSizeIsRefusedWithoutInflatingItAll) {
+  struct Case {
+    const char* name;
+    bool interlaced;
+    std::size_t inflated;
+    bool decodes;
+  };
+  // 3 x 3 grey: 3 rows of 1 + 3 bytes; interlaced, 15 bytes over five non-empty passes.
+  const std::vector<Case> cases{
+      {"exact rows", false, 12, true},
+      {"exact passes", true, 15, true},
+      {"a 64 MiB bomb", false, std::size_t{64} << 20, false},
+      {"an interlaced bomb", true, std::size_t{64} << 20, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<std::uint8_t> png = grey_png(3, 3, c.interlaced, c.inflated);
+    std::string reason;
+    const auto image = decode_png(png, &reason);
+    EXPECT_EQ(image.has_value(), c.decodes) << reason;
+    if (c.decodes) {
+      EXPECT_EQ(image->pixel(2, 2), (Color32{0, 0, 0, 255}));
+    } else {
+      EXPECT_EQ(reason, "PNG image data inflates past its 3 x 3 pixels");
+    }
+  }
+}
+
+TEST(PngCodec, AChunkLongerThanTheDataIsRefusedBeforeTheDecoderAllocatesItsLength) {
+  std::vector<std::uint8_t> png = grey_png(3, 3, false, 12);
+  // The IDAT length field follows the signature and the 25 bytes of IHDR.
+  constexpr std::size_t kIdatLength = 8 + 25;
+  png[kIdatLength] = 0x7F;
+  png[kIdatLength + 1] = png[kIdatLength + 2] = png[kIdatLength + 3] = 0xFF;
+  std::string reason;
+  EXPECT_FALSE(decode_png(png, &reason));
+  EXPECT_EQ(reason, "PNG chunk of 2147483647 bytes runs past the end of the data");
 }
 
 TEST(ReadImageSize, PngAndJpgHeadersGiveTheirClaimedSizeWithoutDecoding) {
