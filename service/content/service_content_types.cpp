@@ -14,6 +14,11 @@
 #include "service/content/platform_services/audio_toggle.hpp"
 #include "service/content/platform_services/button_click_sound.hpp"
 #include "service/content/platform_services/in_app_update.hpp"
+#include "service/content/rate_me/close_button.hpp"
+#include "service/content/rate_me/panel_script.hpp"
+#include "service/content/rate_me/rate_button_script.hpp"
+#include "service/content/rate_me/star_script.hpp"
+#include "service/content/rate_me/text_script.hpp"
 #include "service/content/remote_config/i_service.hpp"
 #include "service/content/store/application_info.hpp"
 #include "service/core/pause/toggle_button.hpp"
@@ -84,6 +89,22 @@ void RegisterNotifications() {
       .field("localizedText", &NotificationBuilder::localizedText);
 }
 
+void RegisterRateMe() {
+  using namespace RateMePlugin;
+  Component<PanelScript>("PanelScript", "RateMePlugin.PanelScript");
+  engine::describe<PanelScript>().field("order", &PanelScript::order).field("background", &PanelScript::background);
+  Component<StarScript>("StarScript", "RateMePlugin.StarScript");
+  engine::describe<StarScript>().field("positive", &StarScript::positive).field("starImage", &StarScript::starImage);
+  Component<RateButtonScript>("RateButtonScript", "RateMePlugin.RateButtonScript");
+  engine::describe<RateButtonScript>()
+      .field("ignoreStars", &RateButtonScript::ignoreStars)
+      .field("animator", &RateButtonScript::animator)
+      .field("btn", &RateButtonScript::btn);
+  Component<CloseButton, PointerClickBase>("CloseButton", "RateMePlugin.CloseButton");
+  Component<TextScript>("TextScript", "RateMePlugin.TextScript");
+  engine::describe<TextScript>().field("localizationKey", &TextScript::localizationKey);
+}
+
 }  // namespace
 
 void RegisterServiceContentTypes() {
@@ -92,6 +113,7 @@ void RegisterServiceContentTypes() {
   RegisterPlatformServices();
   RegisterNotifications();
   RegisterLinks();
+  RegisterRateMe();
   ConstSettings::RegisterStoreIdProvider(&AppStore::ApplicationInfo::StoreIdOfThisApplication);
   StartupHookTable& hooks = StartupHookTable::Instance();
   hooks.Add(StartupWave::BeforeFirstScene, "InAppUpdate.Init", &Services::InAppUpdate::Init);
