@@ -5,10 +5,10 @@
 
 #include "engine/core/scene_object.hpp"
 #include "game/shell/audio/stream_group.hpp"
-#include "game/shell/map/map_controller.hpp"
 #include "service/content/audio/audio_controller_base.hpp"
 #include "service/content/audio/audio_stream.hpp"
 #include "service/core/scenes/scene_loader_base.hpp"
+#include "map_start.hpp"
 #include "support/child/scripted_child.hpp"
 
 namespace {
@@ -41,10 +41,7 @@ TEST(ShellFlow, MenuToMapToADishAndBackKeepsTheMusicPlaying) {
   ASSERT_TRUE(child.wait_for_scene("Map"));
   EXPECT_EQ(Music(), music);
 
-  auto* map = child.find("MapController")->get_component<KWO::MapController>();
-  bool started = false;
-  map->OnStart.add_listener([&] { started = true; });
-  ASSERT_TRUE(child.wait_until("the map to start", [&] { return started; }));
+  ASSERT_TRUE(app_testing::WaitForTheMapToStart(child));
   ASSERT_TRUE(child.tap("Dishes/Blin"));
   ASSERT_TRUE(child.wait_for_scene("Blin"));
   EXPECT_EQ(Music(), music);
