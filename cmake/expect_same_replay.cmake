@@ -2,8 +2,9 @@
 # the recording: both runs must print the same scenes and end on the same
 # screen, and the recording of the replay must be the recording itself.
 # SCRIPT ends in a "# frames N" comment (the frames to run); with SCENES, the
-# first run's scenes must also be that file's. PRODUCE (a ;-list), when set,
-# runs first and writes SCRIPT and SCENES.
+# first run's scenes must also be that file's. The runs are offline, as the
+# scripted child's engine is, so the offers that need a connection stay away.
+# PRODUCE (a ;-list), when set, runs first and writes SCRIPT and SCENES.
 # Usage: cmake -DHEADLESS=game_headless -DSCRIPT=run.input [-DSCENES=run.scenes]
 #              [-DPRODUCE=prog;args] -DWORK=dir -P expect_same_replay.cmake
 if(PRODUCE)
@@ -30,7 +31,7 @@ file(MAKE_DIRECTORY "${WORK}")
 function(replay name input)
   execute_process(
     COMMAND "${HEADLESS}" --input "${input}" --record "${WORK}/${name}.input" --log-scenes --fail-on-error
-            --seed 1 --frames ${frames} --data-dir "${WORK}/${name}" --screenshot "${WORK}/${name}.png@${last}"
+            --seed 1 --reachability 0 --frames ${frames} --data-dir "${WORK}/${name}" --screenshot "${WORK}/${name}.png@${last}"
     RESULT_VARIABLE status OUTPUT_VARIABLE scenes ERROR_VARIABLE errors)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "replaying ${input} exited with '${status}':\n${errors}")

@@ -7,6 +7,7 @@
 #include "engine/core/method_registry.hpp"
 #include "engine/core/registration.hpp"
 #include "engine/data/describe.hpp"
+#include "engine/render/sprite_codec.hpp"
 #include "game/shell/ads/banner_handler.hpp"
 #include "game/shell/ads/interstitial_ads_offer.hpp"
 #include "game/shell/ads/plashka_controller.hpp"
@@ -33,6 +34,10 @@
 #include "game/shell/kit/tap_manager_base.hpp"
 #include "game/shell/map/dish_on_click_controller.hpp"
 #include "game/shell/pause/pause_controller.hpp"
+#include "game/shell/rate_me/rate_me_offer.hpp"
+#include "game/shell/rate_me/rate_me_star.hpp"
+#include "game/shell/rate_me/rate_me_star_animator_controller.hpp"
+#include "game/shell/rate_me/show_rate.hpp"
 #include "game/shell/pause/pause_init.hpp"
 #include "game/shell/map/map_controller.hpp"
 #include "game/shell/map/scene_start_manager.hpp"
@@ -50,6 +55,7 @@
 #include "game/shell/tutorials/test_scaling.hpp"
 #include "game/shell/tutorials/tutorial_handler.hpp"
 #include "game/shell/tutorials/tutorial_manager.hpp"
+#include "service/content/rate_me/star_script.hpp"
 #include "service/core/scenes/scene_offer.hpp"
 #include "service/core/startup/startup_hooks.hpp"
 #include "service/core/ui/pointer_click_base.hpp"
@@ -389,6 +395,23 @@ void RegisterBannerRulesAndOffers() {
   AddOffer<SceneManagement::InterstitialAdsOffer>("KWO.SceneManagement.InterstitialAdsOffer");
   AddOffer<SceneManagement::PremiumInterAdOffer>("KWO.SceneManagement.PremiumInterAdOffer");
   AddOffer<SceneManagement::SleeplessSceneOffer>("KWO.SceneManagement.SleeplessSceneOffer");
+  AddOffer<RateMePlugin::RateMeOffer>("RateMePlugin.RateMeOffer");
+}
+
+void RegisterRateMe() {
+  using namespace RateMePlugin;
+  ValueType<RateMeOffer>("RateMeOffer", "RateMePlugin.RateMeOffer");
+  Component<RateMeStar, StarScript>("RateMeStar", "RateMePlugin.RateMeStar");
+  engine::describe<RateMeStar>()
+      .field("pressedStarImage", &RateMeStar::pressedStarImage)
+      .field("unPressedStarImage", &RateMeStar::unPressedStarImage);
+  const auto& attention =
+      Component<RateMeStarAnimatorController>("RateMeStarAnimatorController", "RateMePlugin.RateMeStarAnimatorController");
+  engine::describe<RateMeStarAnimatorController>().field("anim", &RateMeStarAnimatorController::anim);
+  AddAuthoredMethod(attention, "StartPlay", &RateMeStarAnimatorController::StartPlay);
+  AddAuthoredMethod(attention, "StopPlay", &RateMeStarAnimatorController::StopPlay);
+  const auto& show = Component<showRate>("showRate", "RateMePlugin.showRate");
+  AddAuthoredMethod(show, "Show", &showRate::Show);
 }
 
 void RegisterShellKit() {
@@ -414,6 +437,7 @@ void RegisterGameShellTypes() {
   RegisterShellKit();
   RegisterBannerComponents();
   RegisterBannerRulesAndOffers();
+  RegisterRateMe();
 }
 
 }  // namespace KWO

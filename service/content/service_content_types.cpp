@@ -6,8 +6,10 @@
 #include "service/content/ads/banner_pannel_collider.hpp"
 #include "service/content/analytics/analytics_engine_log.hpp"
 #include "service/content/analytics/analytics_service_log.hpp"
+#include "service/content/audio/audio_controller_base.hpp"
 #include "service/content/audio/audio_handler.hpp"
 #include "service/content/bundles/bundle_types.hpp"
+#include "service/content/hidden_menu/hidden_menu_contribution.hpp"
 #include "service/content/links/external_link_component.hpp"
 #include "service/content/links/open_policy_url.hpp"
 #include "service/content/links/open_url.hpp"
@@ -15,8 +17,15 @@
 #include "service/content/platform_services/audio_toggle.hpp"
 #include "service/content/platform_services/button_click_sound.hpp"
 #include "service/content/platform_services/in_app_update.hpp"
+#include "service/content/rate_me/close_button.hpp"
+#include "service/content/rate_me/panel_script.hpp"
+#include "service/content/rate_me/rata_me_base_offer.hpp"
+#include "service/content/rate_me/rate_button_script.hpp"
+#include "service/content/rate_me/star_script.hpp"
+#include "service/content/rate_me/text_script.hpp"
 #include "service/content/remote_config/i_service.hpp"
 #include "service/content/store/application_info.hpp"
+#include "service/core/logging/kwo_debug.hpp"
 #include "service/core/pause/toggle_button.hpp"
 #include "service/core/settings/const_settings.hpp"
 #include "service/core/startup/startup_hooks.hpp"
@@ -85,6 +94,39 @@ void RegisterNotifications() {
       .field("localizedText", &NotificationBuilder::localizedText);
 }
 
+void RegisterRateMe() {
+  using namespace RateMePlugin;
+  Component<PanelScript>("PanelScript", "RateMePlugin.PanelScript");
+  engine::describe<PanelScript>().field("order", &PanelScript::order).field("background", &PanelScript::background);
+  Component<StarScript>("StarScript", "RateMePlugin.StarScript");
+  engine::describe<StarScript>().field("positive", &StarScript::positive).field("starImage", &StarScript::starImage);
+  Component<RateButtonScript>("RateButtonScript", "RateMePlugin.RateButtonScript");
+  engine::describe<RateButtonScript>()
+      .field("ignoreStars", &RateButtonScript::ignoreStars)
+      .field("animator", &RateButtonScript::animator)
+      .field("btn", &RateButtonScript::btn);
+  Component<CloseButton, PointerClickBase>("CloseButton", "RateMePlugin.CloseButton");
+  Component<TextScript>("TextScript", "RateMePlugin.TextScript");
+  engine::describe<TextScript>().field("localizationKey", &TextScript::localizationKey);
+}
+
+// The hidden menu's rows of the service layer (the core's debug toggle too:
+// the core cannot see the row type).
+void RegisterHiddenMenuRows() {
+  using Utility::HiddenMenuContribution;
+  auto& rows = Utility::HiddenMenuContributions::instance();
+  rows.add(HiddenMenuContribution::BuildInfo(0, "KWO.NativeNotifications", "AddActiveNotificationInfoToHiddenMenu",
+                                             &NativeNotifications::AddActiveNotificationInfoToHiddenMenu));
+  rows.add(HiddenMenuContribution::BuildInfo(0, "RateMePlugin.RataMeBaseOffer", "AddRateMeInfoToHiddenMenu",
+                                             &RateMePlugin::RataMeBaseOffer::AddRateMeInfoToHiddenMenu));
+  rows.add(HiddenMenuContribution::Utility(100, "KWO.KWODebugExtensions", "AddDebugToggleToHiddenMenu",
+                                           &KWODebugExtensions::AddDebugToggleToHiddenMenu));
+  rows.add(HiddenMenuContribution::Utility(0, "KWO.Audio.AudioControllerBase", "AddMuteMusicToHiddenMenu",
+                                           &Audio::AudioControllerBase::AddMuteMusicToHiddenMenu));
+  rows.add(HiddenMenuContribution::Utility(0, "KWO.NativeNotifications", "AddTestButtonToHiddenMenu",
+                                           &NativeNotifications::AddTestButtonToHiddenMenu));
+}
+
 }  // namespace
 
 void RegisterServiceContentTypes() {
@@ -93,6 +135,8 @@ void RegisterServiceContentTypes() {
   RegisterPlatformServices();
   RegisterNotifications();
   RegisterLinks();
+  RegisterRateMe();
+  RegisterHiddenMenuRows();
   ConstSettings::RegisterStoreIdProvider(&AppStore::ApplicationInfo::StoreIdOfThisApplication);
   StartupHookTable& hooks = StartupHookTable::Instance();
   hooks.Add(StartupWave::BeforeFirstScene, "InAppUpdate.Init", &Services::InAppUpdate::Init);

@@ -5,10 +5,10 @@
 
 #include "engine/core/scene_object.hpp"
 #include "game/shell/audio/stream_group.hpp"
-#include "game/shell/map/map_controller.hpp"
 #include "service/content/audio/audio_controller_base.hpp"
 #include "service/content/audio/audio_stream.hpp"
 #include "service/core/scenes/scene_loader_base.hpp"
+#include "map_start.hpp"
 #include "support/child/scripted_child.hpp"
 
 namespace {
@@ -41,12 +41,9 @@ TEST(ShellFlow, MenuToMapToADishAndBackKeepsTheMusicPlaying) {
   ASSERT_TRUE(child.wait_for_scene("Map"));
   EXPECT_EQ(Music(), music);
 
-  auto* map = child.find("MapController")->get_component<KWO::MapController>();
-  bool started = false;
-  map->OnStart.add_listener([&] { started = true; });
-  ASSERT_TRUE(child.wait_until("the map to start", [&] { return started; }));
-  ASSERT_TRUE(child.tap("Dishes/Keks"));
-  ASSERT_TRUE(child.wait_for_scene("Keks"));
+  ASSERT_TRUE(app_testing::WaitForTheMapToStart(child));
+  ASSERT_TRUE(child.tap("Dishes/NewJam"));
+  ASSERT_TRUE(child.wait_for_scene("NewJam"));
   EXPECT_EQ(Music(), music);
 
   child.key(engine::KeyCode::Escape);
@@ -56,7 +53,7 @@ TEST(ShellFlow, MenuToMapToADishAndBackKeepsTheMusicPlaying) {
   for (const auto& record : child.log().records()) {
     EXPECT_LT(record.level, engine::LogLevel::Error) << record.message;
   }
-  EXPECT_EQ(child.scene_log(), "scene: InitScene\nscene: MainMenu\nscene: Map\nscene: Keks\nscene: Map\n");
+  EXPECT_EQ(child.scene_log(), "scene: InitScene\nscene: MainMenu\nscene: Map\nscene: NewJam\nscene: Map\n");
   ASSERT_TRUE(child.wait_fade_gone());  // so the replay's last screen shows the map
   child.keep_run("ShellRoad");
 }

@@ -11,6 +11,10 @@
 #include "service/content/audio/audio_stream_container.hpp"
 #include "service/content/audio/playing_sound.hpp"
 
+namespace engine::ui {
+class RectTransform;
+}
+
 namespace KWO::Audio {
 
 // The groups of the settings, made on first use; the master volume from the store.
@@ -75,6 +79,9 @@ class AudioControllerBase {
   static bool IsValidPlay();
   static void OnSceneTransitionStart();
   static void OnSceneLoadProgressChange(float percent);
+
+  // The hidden menu's toggle "Enable Music" over the music group, for the run only.
+  static void AddMuteMusicToHiddenMenu(engine::ui::RectTransform& row);
 
  private:
   static AudioControllerState& State();

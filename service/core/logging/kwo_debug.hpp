@@ -12,6 +12,9 @@
 
 namespace engine {
 class Engine;
+namespace ui {
+class RectTransform;
+}
 }
 
 namespace KWO {
@@ -48,6 +51,9 @@ struct KWODebugExtensions {
   // "KWO <channel> ► "; in the Editor profile the coloured rich-text form.
   static std::string GetTag(KWODebug channel);
   static std::string GetColoredTag(std::string_view tag, std::string_view color);
+
+  // The hidden menu's toggle "Debug KWO": on forces every channel on, off every channel off.
+  static void AddDebugToggleToHiddenMenu(engine::ui::RectTransform& row);
 };
 
 }  // namespace KWO

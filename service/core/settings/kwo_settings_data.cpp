@@ -63,7 +63,8 @@ void RegisterSettingsTypes() {
       .field("portrait_orientation_only", &S::portrait_orientation_only)
       .field("static_awake_initialization", &S::static_awake_initialization)
       .field("resized_capture_hotkey", &S::resized_capture_hotkey)
-      .field("locking_capture_aspects", &S::locking_capture_aspects);
+      .field("locking_capture_aspects", &S::locking_capture_aspects)
+      .field("hidden_menu_access_code", &S::hidden_menu_access_code);
 }
 
 }  // namespace KWO

@@ -45,6 +45,8 @@ class KWOSettingsData : public engine::DataAsset {
   bool static_awake_initialization = true;
   std::int32_t resized_capture_hotkey = 293;  // F12
   bool locking_capture_aspects = false;
+  // The hidden menu's access code: four ASCII digits (anything else opens nothing).
+  std::string hidden_menu_access_code = "8352";
 
   // The content version: -1 (or any negative value) gives 1, 0 the
   // application's version number, anything else itself.

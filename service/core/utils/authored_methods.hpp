@@ -9,9 +9,10 @@
 
 namespace KWO {
 
-// Makes a method without arguments callable from authored event bindings.
-template <class T>
-void AddAuthoredMethod(const engine::TypeInfo& type, std::string name, void (T::*method)()) {
+// Makes a method without arguments callable from authored event bindings;
+// a bound call drops the method's result.
+template <class T, class R>
+void AddAuthoredMethod(const engine::TypeInfo& type, std::string name, R (T::*method)()) {
   engine::MethodRegistry::instance().add(type, std::move(name), engine::MethodArgKind::None,
                                          [method](engine::Component& component, const engine::MethodArg&) {
                                            (static_cast<T&>(component).*method)();

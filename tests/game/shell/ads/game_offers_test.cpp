@@ -6,6 +6,7 @@
 #include "engine/app/application_facts.hpp"
 #include "engine/app/screen.hpp"
 #include "game/shell/ads/interstitial_ads_offer.hpp"
+#include "game/shell/rate_me/rate_me_offer.hpp"
 #include "service/core/events/callback.hpp"
 #include "service/core/scenes/scene_offer.hpp"
 #include "game_ads_fixture.hpp"
@@ -21,15 +22,18 @@ std::vector<std::string> TableNames() {
   return names;
 }
 
-TEST_F(ShellTest, TheRegistryKeepsTheInterstitialAndTheFirstGatheringKeepsTheScreenAwake) {
+TEST_F(ShellTest, TheRegistryKeepsTheRateMeOfferAndTheInterstitialAndTheFirstGatheringKeepsTheScreenAwake) {
   EXPECT_THAT(TableNames(), ElementsAre("KWO.SceneManagement.InterstitialAdsOffer",
                                         "KWO.SceneManagement.PremiumInterAdOffer",
-                                        "KWO.SceneManagement.SleeplessSceneOffer"));
+                                        "KWO.SceneManagement.SleeplessSceneOffer", "RateMePlugin.RateMeOffer"));
+  engine_.facts().set_platform(engine::Platform::Android);
   EXPECT_NE(engine_.facts().screen().sleep_timeout(), engine::kSleepTimeoutNever);
   const std::vector<SceneOfferPtr>& offers = SceneLoaderBase::Offers();
-  ASSERT_EQ(offers.size(), 1U) << "the premium and sleepless offers are empty";
+  ASSERT_EQ(offers.size(), 2U) << "the premium and sleepless offers are empty";
   EXPECT_NE(dynamic_cast<SceneManagement::InterstitialAdsOffer*>(offers[0].get()), nullptr);
   EXPECT_EQ(offers[0]->priority(), -300);
+  EXPECT_NE(dynamic_cast<RateMePlugin::RateMeOffer*>(offers[1].get()), nullptr);
+  EXPECT_EQ(offers[1]->priority(), 50);
   EXPECT_EQ(engine_.facts().screen().sleep_timeout(), engine::kSleepTimeoutNever);
 
   engine_.facts().screen().set_sleep_timeout(60);
