@@ -32,8 +32,8 @@ TEST(RateMeFlow, LeavingADishAsksForStarsAndALowRatingGoesOnToTheMap) {
   ASSERT_TRUE(child.tap("MenuCanvas/Play"));
   ASSERT_TRUE(child.wait_for_scene("Map"));
   ASSERT_TRUE(app_testing::WaitForTheMapToStart(child));
-  ASSERT_TRUE(child.tap("Dishes/NewJam"));
-  ASSERT_TRUE(child.wait_for_scene("NewJam"));
+  ASSERT_TRUE(child.tap("Dishes/CookingScene"));
+  ASSERT_TRUE(child.wait_for_scene("CookingScene"));
   ASSERT_TRUE(child.wait_fade_gone());
 
   child.key(engine::KeyCode::Escape);
@@ -45,12 +45,12 @@ TEST(RateMeFlow, LeavingADishAsksForStarsAndALowRatingGoesOnToTheMap) {
   ASSERT_TRUE(child.wait_for_scene("Map"));
 
   EXPECT_EQ(child.engine().prefs().get_int(RateMePlugin::RateMeModule::prefNegativeCountKey), 1);
-  EXPECT_EQ(child.engine().module_state<KWO::SceneLoaderState>().previous_scene, "NewJam");
+  EXPECT_EQ(child.engine().module_state<KWO::SceneLoaderState>().previous_scene, "CookingScene");
   for (const auto& record : child.log().records()) {
     EXPECT_LT(record.level, engine::LogLevel::Error) << record.message;
   }
   EXPECT_EQ(child.scene_log(),
-            "scene: InitScene\nscene: MainMenu\nscene: Map\nscene: NewJam\nscene: RateMeScene\nscene: Map\n");
+            "scene: InitScene\nscene: MainMenu\nscene: Map\nscene: CookingScene\nscene: RateMeScene\nscene: Map\n");
   child.keep_run("RateMe");
 }
 
