@@ -14,8 +14,10 @@ using detail::On;
 namespace {
 
 constexpr double kTolerance = Time::kDueTolerance;
-// How many tweens ahead the pass asks for memory.
+// How many tweens ahead the pass asks for the memory a tween's turn reads,
+// and, further ahead, for the hot lines that asking reads.
 constexpr std::size_t kPrefetchAhead = 16;
+constexpr std::size_t kHotLinesAhead = 2 * kPrefetchAhead;
 
 // Wrapped into (-180, 180]; exactly 180 stays positive.
 float shortest_turn(float degrees) {
@@ -47,6 +49,7 @@ void Tweens::update() {
   // lines go past `count`.
   const std::size_t count = hot_.size();
   for (std::size_t i = 0; i < count; ++i) {
+    if (i + kHotLinesAhead < count) __builtin_prefetch(&hot_[i + kHotLinesAhead]);
     if (i + kPrefetchAhead < count) prefetch(hot_[i + kPrefetchAhead]);
     Hot& h = hot_[i];
     if (!plays_in_pass(h)) continue;
@@ -156,23 +159,34 @@ float Tweens::captured_distance(const Hot& h) {
 
 // Moves a started tween to `target` seconds over its loops: writes, then
 // step complete at each loop end, update, and complete after the last loop.
+// The usual frame stays inside the current loop and is played inline.
 void Tweens::seek(Hot& h, double target, bool events) {
+  const double d = h.duration;
+  if (d <= 0 || target + kTolerance >= h.completed_loops * d + d) {
+    seek_past_loop_end(h, target, events);
+    return;
+  }
+  play_to(h, target, events);
+}
+
+void Tweens::seek_past_loop_end(Hot& h, double target, bool events) {
   if (h.duration <= 0) {
     seek_instant(h, events);
     return;
   }
-  const std::uint32_t generation = h.generation;
-  const double d = h.duration;
-  if (target + kTolerance >= h.completed_loops * d + d) {
-    const LoopEnds ends = pass_loop_ends(h, target, events);
-    if (ends == LoopEnds::Over) return;
-    if (ends == LoopEnds::Resting) {
-      if (events) fire(h, On::Update);
-      return;
-    }
+  const LoopEnds ends = pass_loop_ends(h, target, events);
+  if (ends == LoopEnds::Over) return;
+  if (ends == LoopEnds::Resting) {
+    if (events) fire(h, On::Update);
+    return;
   }
-  // The usual frame ends here, inside the current loop.
-  const double loop_start = h.completed_loops * d;
+  play_to(h, target, events);
+}
+
+// Plays the current loop up to `target` seconds over all loops, then update.
+void Tweens::play_to(Hot& h, double target, bool events) {
+  const std::uint32_t generation = h.generation;
+  const double loop_start = h.completed_loops * static_cast<double>(h.duration);
   play_loop(h, h.completed_loops, loop_start, target - loop_start, events);
   if (!alive(h, generation)) return;
   h.clock = target;
@@ -246,32 +260,41 @@ void Tweens::finish(Hot& h, bool events) {
   --busy_;
 }
 
+// Float and property writes, what most passes do, are inline; the other
+// kinds go through write_shaped.
 void Tweens::write(Hot& h, int loop, double local, bool events) {
   const bool back = backward(h, loop);
   float u = h.duration > 0 ? std::clamp(static_cast<float>(local / h.duration), 0.0f, 1.0f) : 1.0f;
   if (back) u = 1.0f - u;
   const float e = u >= 1.0f ? 1.0f : (u <= 0.0f ? 0.0f : evaluate(h.ease, u, h.overshoot));
+  if (h.kind == Kind::Float) {
+    write_float(h, e);
+  } else if (h.kind == Kind::Property) {
+    const Record& r = rec(h.slot);
+    write_value(h, lerp_unclamped(r.start, r.end, e));
+  } else {
+    write_shaped(h, e, events && !back);
+  }
+}
+
+void Tweens::write_shaped(Hot& h, float eased, bool events) {
   switch (h.kind) {
-    case Kind::Property: {
-      const Record& r = rec(h.slot);
-      write_value(h, lerp_unclamped(r.start, r.end, e));
-      return;
-    }
-    case Kind::Float: write_float(h, e); return;
     case Kind::Punch: {
       const Extras& x = extras(h.slot);
       TweenValue value = rec(h.slot).start;
-      const float share = punch_factor(e, x.vibrato, x.elasticity);
+      const float share = punch_factor(eased, x.vibrato, x.elasticity);
       for (std::size_t i = 0; i < 3; ++i) value.v[i] += x.given.v[i] * share;
       write_value(h, value);
       return;
     }
     case Kind::Shake: {
       Extras& x = extras(h.slot);
-      write_value(h, rec(h.slot).start.vector3() + x.shake.offset_at(e, x.shake_options, random_));
+      write_value(h, rec(h.slot).start.vector3() + x.shake.offset_at(eased, x.shake_options, random_));
       return;
     }
-    case Kind::Path: write_path(h, e, events && !back); return;
+    case Kind::Path: write_path(h, eased, events); return;
+    case Kind::Property:
+    case Kind::Float:
     case Kind::Call:
     case Kind::Sequence: return;
   }
