@@ -1,8 +1,6 @@
 #include "tween/ease.hpp"
 
-#include <array>
 #include <cmath>
-#include <cstddef>
 #include <numbers>
 #include <utility>
 
@@ -93,23 +91,17 @@ float eased(float t, float overshoot) {
   }
 }
 
-using EaseFunction = float (*)(float t, float overshoot);
-
 template <std::size_t... I>
-constexpr std::array<EaseFunction, sizeof...(I)> ease_table(std::index_sequence<I...>) {
+constexpr std::array<detail::EaseFunction, sizeof...(I)> ease_table(std::index_sequence<I...>) {
   return {&eased<static_cast<Ease>(I)>...};
 }
 
-// Looked up by ease: one indirect call per evaluation instead of a switch
-// on the family and another on the shape.
-constexpr auto kEases = ease_table(std::make_index_sequence<static_cast<std::size_t>(Ease::InOutBounce) + 1>());
-
 }  // namespace
 
-float evaluate(Ease ease, float t, float overshoot) {
-  const auto index = static_cast<std::size_t>(ease);
-  return index < kEases.size() ? kEases[index](t, overshoot) : t;
-}
+// Looked up by ease: one indirect call per evaluation instead of a switch
+// on the family and another on the shape.
+constinit const std::array<detail::EaseFunction, detail::kEaseCount> detail::kEaseFunctions =
+    ease_table(std::make_index_sequence<detail::kEaseCount>());
 
 std::optional<Ease> ease_from_name(std::string_view name) { return enum_parse<Ease>(name); }
 
