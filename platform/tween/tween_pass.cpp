@@ -64,9 +64,12 @@ void Tweens::update() {
 }
 
 // Asks for the memory a tween's turn will read: its life token, the first
-// lines of its target and its float write or cold line. Asked for several
-// tweens ahead, the loads of many targets overlap instead of each turn
-// waiting for its own.
+// lines of its target and, but for float tweens, its cold line. Asked for
+// several tweens ahead, the loads of many targets overlap instead of each
+// turn waiting for its own. A float write is not asked for: float tweens
+// touch nothing scattered, their write lines stream in slot order like the
+// hot lines, and asking for them measured slower than leaving them to the
+// hardware.
 void Tweens::prefetch(const Hot& h) {
   if (!plays_in_pass(h)) return;
   if (h.target_life) __builtin_prefetch(h.target_life);
@@ -74,11 +77,7 @@ void Tweens::prefetch(const Hot& h) {
     const auto* target = reinterpret_cast<const char*>(h.target);
     for (int line = 0; line < 3; ++line) __builtin_prefetch(target + 64 * line);
   }
-  if (h.kind == Kind::Float) {
-    __builtin_prefetch(&float_writes_[at(h.slot)]);
-  } else {
-    __builtin_prefetch(&rec(h.slot));
-  }
+  if (h.kind != Kind::Float) __builtin_prefetch(&rec(h.slot));
 }
 
 bool Tweens::backward(const Hot& h, int loop) { return h.loop_type == LoopType::Yoyo && loop % 2 == 1; }
