@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace engine::tw {
 namespace {
@@ -47,45 +48,60 @@ float in_expo(float t) { return t <= 0.0f ? 0.0f : std::pow(2.0f, 10.0f * t - 10
 float in_circ(float t) { return 1.0f - std::sqrt(1.0f - t * t); }
 
 // The In curve of a family; Out and InOut are derived from it.
-float in_curve(Ease family, float t, float overshoot) {
-  switch (family) {
-    case Ease::InSine: return 1.0f - std::cos(t * kPi / 2.0f);
-    case Ease::InQuad: return t * t;
-    case Ease::InCubic: return t * t * t;
-    case Ease::InQuart: return t * t * t * t;
-    case Ease::InQuint: return t * t * t * t * t;
-    case Ease::InExpo: return in_expo(t);
-    case Ease::InCirc: return in_circ(t);
-    case Ease::InBack: return in_back(t, overshoot);
-    case Ease::InElastic: return in_elastic(t);
-    case Ease::InBounce: return 1.0f - out_bounce(1.0f - t);
-    default: return t;
+template <Ease Family>
+float in_curve(float t, float overshoot) {
+  if constexpr (Family == Ease::InSine) return 1.0f - std::cos(t * kPi / 2.0f);
+  if constexpr (Family == Ease::InQuad) return t * t;
+  if constexpr (Family == Ease::InCubic) return t * t * t;
+  if constexpr (Family == Ease::InQuart) return t * t * t * t;
+  if constexpr (Family == Ease::InQuint) return t * t * t * t * t;
+  if constexpr (Family == Ease::InExpo) return in_expo(t);
+  if constexpr (Family == Ease::InCirc) return in_circ(t);
+  if constexpr (Family == Ease::InBack) return in_back(t, overshoot);
+  if constexpr (Family == Ease::InElastic) return in_elastic(t);
+  if constexpr (Family == Ease::InBounce) return 1.0f - out_bounce(1.0f - t);
+}
+
+template <Ease Family>
+float out_of(float t, float overshoot) {
+  return 1.0f - in_curve<Family>(1.0f - t, overshoot);
+}
+
+template <Ease Family>
+float in_out_of(float t, float overshoot) {
+  if constexpr (Family == Ease::InElastic) return in_out_elastic(t);
+  // Back's in-out shape uses the customary wider overshoot on each half.
+  if constexpr (Family == Ease::InBack) overshoot *= 1.525f;
+  if (t < 0.5f) return in_curve<Family>(2.0f * t, overshoot) / 2.0f;
+  return 0.5f + out_of<Family>(2.0f * t - 1.0f, overshoot) / 2.0f;
+}
+
+// One function per ease, its family and shape fixed at compile time.
+template <Ease E>
+float eased(float t, float overshoot) {
+  if constexpr (E == Ease::Linear) {
+    return t;
+  } else {
+    // Families are laid out In, Out, InOut after Linear.
+    constexpr int kIndex = static_cast<int>(E) - 1;
+    constexpr auto kFamily = static_cast<Ease>(kIndex / 3 * 3 + 1);
+    if constexpr (kIndex % 3 == 0) return in_curve<kFamily>(t, overshoot);
+    if constexpr (kIndex % 3 == 1) return out_of<kFamily>(t, overshoot);
+    if constexpr (kIndex % 3 == 2) return in_out_of<kFamily>(t, overshoot);
   }
 }
 
-float out_of(Ease family, float t, float overshoot) { return 1.0f - in_curve(family, 1.0f - t, overshoot); }
-
-float in_out_of(Ease family, float t, float overshoot) {
-  // Back's in-out shape uses the customary wider overshoot on each half.
-  if (family == Ease::InBack) overshoot *= 1.525f;
-  if (family == Ease::InElastic) return in_out_elastic(t);
-  if (t < 0.5f) return in_curve(family, 2.0f * t, overshoot) / 2.0f;
-  return 0.5f + out_of(family, 2.0f * t - 1.0f, overshoot) / 2.0f;
+template <std::size_t... I>
+constexpr std::array<detail::EaseFunction, sizeof...(I)> ease_table(std::index_sequence<I...>) {
+  return {&eased<static_cast<Ease>(I)>...};
 }
 
 }  // namespace
 
-float evaluate(Ease ease, float t, float overshoot) {
-  if (ease == Ease::Linear) return t;
-  // Families are laid out In, Out, InOut after Linear.
-  const int index = static_cast<int>(ease) - 1;
-  const auto family = static_cast<Ease>(index / 3 * 3 + 1);
-  switch (index % 3) {
-    case 0: return in_curve(family, t, overshoot);
-    case 1: return out_of(family, t, overshoot);
-    default: return in_out_of(family, t, overshoot);
-  }
-}
+// Looked up by ease: one indirect call per evaluation instead of a switch
+// on the family and another on the shape.
+constinit const std::array<detail::EaseFunction, detail::kEaseCount> detail::kEaseFunctions =
+    ease_table(std::make_index_sequence<detail::kEaseCount>());
 
 std::optional<Ease> ease_from_name(std::string_view name) { return enum_parse<Ease>(name); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -41,8 +43,19 @@ ENGINE_ENUM_TABLE(Ease, {Ease::Linear, "Linear"}, {Ease::InSine, "InSine"}, {Eas
 // The overshoot of the Back eases unless a tween sets its own.
 inline constexpr float kDefaultOvershoot = 1.70158f;
 
+namespace detail {
+// One function per ease, indexed by the ease's value.
+using EaseFunction = float (*)(float t, float overshoot);
+inline constexpr std::size_t kEaseCount = static_cast<std::size_t>(Ease::InOutBounce) + 1;
+extern const std::array<EaseFunction, kEaseCount> kEaseFunctions;
+}  // namespace detail
+
 // Eased fraction for t in [0, 1]; `overshoot` shapes the Back eases only.
-float evaluate(Ease ease, float t, float overshoot = kDefaultOvershoot);
+// Inline: a tween pass evaluates it once per tween.
+inline float evaluate(Ease ease, float t, float overshoot = kDefaultOvershoot) {
+  const auto index = static_cast<std::size_t>(ease);
+  return index < detail::kEaseCount ? detail::kEaseFunctions[index](t, overshoot) : t;
+}
 
 // Case-insensitive lookup of an ease by its name ("outcubic", "InOutBack").
 std::optional<Ease> ease_from_name(std::string_view name);

@@ -69,7 +69,7 @@ class InplaceFunction<R(Args...), Capacity> {
 
  private:
   struct Ops {
-    R (*invoke)(const void*, Args&&...);
+    R (*invoke)(const void*, Args...);  // by value: scalars stay in registers
     void (*copy)(void*, const void*);
     void (*move)(void*, void*) noexcept;
     void (*destroy)(void*) noexcept;
@@ -77,7 +77,7 @@ class InplaceFunction<R(Args...), Capacity> {
 
   template <class D>
   static constexpr Ops kOps{
-      [](const void* f, Args&&... args) -> R {
+      [](const void* f, Args... args) -> R {
         return (*const_cast<D*>(static_cast<const D*>(f)))(std::forward<Args>(args)...);
       },
       [](void* to, const void* from) { ::new (to) D(*static_cast<const D*>(from)); },

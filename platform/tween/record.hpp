@@ -60,13 +60,15 @@ struct alignas(64) Hot {
 };
 static_assert(sizeof(Hot) == 64);
 
-// What a float tween's write needs beside its hot line: the setter and the
-// two ends (float tweens keep their ends here, not in the Record).
+// What a float tween's write needs beside its hot line, in one cache line:
+// the setter and the two ends (float tweens keep their ends here, not in the
+// Record). The ends sit in the setter's tail padding.
 struct alignas(64) FloatWrite {
-  FloatSetter setter;
+  [[no_unique_address]] FloatSetter setter;
   float start = 0;
   float end = 0;
 };
+static_assert(sizeof(FloatWrite) == 64);
 
 // The cold state of a tween: what a property write needs first, then what is
 // read only at creation, start, completion or by group operations.

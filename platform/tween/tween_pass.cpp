@@ -14,8 +14,10 @@ using detail::On;
 namespace {
 
 constexpr double kTolerance = Time::kDueTolerance;
-// How many tweens ahead the pass asks for memory.
+// How many tweens ahead the pass asks for the memory a tween's turn reads,
+// and, further ahead, for the hot lines that asking reads.
 constexpr std::size_t kPrefetchAhead = 16;
+constexpr std::size_t kHotLinesAhead = 2 * kPrefetchAhead;
 
 // Wrapped into (-180, 180]; exactly 180 stays positive.
 float shortest_turn(float degrees) {
@@ -47,6 +49,7 @@ void Tweens::update() {
   // lines go past `count`.
   const std::size_t count = hot_.size();
   for (std::size_t i = 0; i < count; ++i) {
+    if (i + kHotLinesAhead < count) __builtin_prefetch(&hot_[i + kHotLinesAhead]);
     if (i + kPrefetchAhead < count) prefetch(hot_[i + kPrefetchAhead]);
     Hot& h = hot_[i];
     if (!plays_in_pass(h)) continue;
@@ -61,9 +64,12 @@ void Tweens::update() {
 }
 
 // Asks for the memory a tween's turn will read: its life token, the first
-// lines of its target and its float write or cold line. Asked for several
-// tweens ahead, the loads of many targets overlap instead of each turn
-// waiting for its own.
+// lines of its target and, but for float tweens, its cold line. Asked for
+// several tweens ahead, the loads of many targets overlap instead of each
+// turn waiting for its own. A float write is not asked for: float tweens
+// touch nothing scattered, their write lines stream in slot order like the
+// hot lines, and asking for them measured slower than leaving them to the
+// hardware.
 void Tweens::prefetch(const Hot& h) {
   if (!plays_in_pass(h)) return;
   if (h.target_life) __builtin_prefetch(h.target_life);
@@ -71,11 +77,7 @@ void Tweens::prefetch(const Hot& h) {
     const auto* target = reinterpret_cast<const char*>(h.target);
     for (int line = 0; line < 3; ++line) __builtin_prefetch(target + 64 * line);
   }
-  if (h.kind == Kind::Float) {
-    __builtin_prefetch(&float_writes_[at(h.slot)]);
-  } else {
-    __builtin_prefetch(&rec(h.slot));
-  }
+  if (h.kind != Kind::Float) __builtin_prefetch(&rec(h.slot));
 }
 
 bool Tweens::backward(const Hot& h, int loop) { return h.loop_type == LoopType::Yoyo && loop % 2 == 1; }
@@ -156,23 +158,34 @@ float Tweens::captured_distance(const Hot& h) {
 
 // Moves a started tween to `target` seconds over its loops: writes, then
 // step complete at each loop end, update, and complete after the last loop.
+// The usual frame stays inside the current loop and is played inline.
 void Tweens::seek(Hot& h, double target, bool events) {
+  const double d = h.duration;
+  if (d <= 0 || target + kTolerance >= h.completed_loops * d + d) {
+    seek_past_loop_end(h, target, events);
+    return;
+  }
+  play_to(h, target, events);
+}
+
+void Tweens::seek_past_loop_end(Hot& h, double target, bool events) {
   if (h.duration <= 0) {
     seek_instant(h, events);
     return;
   }
-  const std::uint32_t generation = h.generation;
-  const double d = h.duration;
-  if (target + kTolerance >= h.completed_loops * d + d) {
-    const LoopEnds ends = pass_loop_ends(h, target, events);
-    if (ends == LoopEnds::Over) return;
-    if (ends == LoopEnds::Resting) {
-      if (events) fire(h, On::Update);
-      return;
-    }
+  const LoopEnds ends = pass_loop_ends(h, target, events);
+  if (ends == LoopEnds::Over) return;
+  if (ends == LoopEnds::Resting) {
+    if (events) fire(h, On::Update);
+    return;
   }
-  // The usual frame ends here, inside the current loop.
-  const double loop_start = h.completed_loops * d;
+  play_to(h, target, events);
+}
+
+// Plays the current loop up to `target` seconds over all loops, then update.
+void Tweens::play_to(Hot& h, double target, bool events) {
+  const std::uint32_t generation = h.generation;
+  const double loop_start = h.completed_loops * static_cast<double>(h.duration);
   play_loop(h, h.completed_loops, loop_start, target - loop_start, events);
   if (!alive(h, generation)) return;
   h.clock = target;
@@ -246,32 +259,41 @@ void Tweens::finish(Hot& h, bool events) {
   --busy_;
 }
 
+// Float and property writes, what most passes do, are inline; the other
+// kinds go through write_shaped.
 void Tweens::write(Hot& h, int loop, double local, bool events) {
   const bool back = backward(h, loop);
   float u = h.duration > 0 ? std::clamp(static_cast<float>(local / h.duration), 0.0f, 1.0f) : 1.0f;
   if (back) u = 1.0f - u;
   const float e = u >= 1.0f ? 1.0f : (u <= 0.0f ? 0.0f : evaluate(h.ease, u, h.overshoot));
+  if (h.kind == Kind::Float) {
+    write_float(h, e);
+  } else if (h.kind == Kind::Property) {
+    const Record& r = rec(h.slot);
+    write_value(h, lerp_unclamped(r.start, r.end, e));
+  } else {
+    write_shaped(h, e, events && !back);
+  }
+}
+
+void Tweens::write_shaped(Hot& h, float eased, bool events) {
   switch (h.kind) {
-    case Kind::Property: {
-      const Record& r = rec(h.slot);
-      write_value(h, lerp_unclamped(r.start, r.end, e));
-      return;
-    }
-    case Kind::Float: write_float(h, e); return;
     case Kind::Punch: {
       const Extras& x = extras(h.slot);
       TweenValue value = rec(h.slot).start;
-      const float share = punch_factor(e, x.vibrato, x.elasticity);
+      const float share = punch_factor(eased, x.vibrato, x.elasticity);
       for (std::size_t i = 0; i < 3; ++i) value.v[i] += x.given.v[i] * share;
       write_value(h, value);
       return;
     }
     case Kind::Shake: {
       Extras& x = extras(h.slot);
-      write_value(h, rec(h.slot).start.vector3() + x.shake.offset_at(e, x.shake_options, random_));
+      write_value(h, rec(h.slot).start.vector3() + x.shake.offset_at(eased, x.shake_options, random_));
       return;
     }
-    case Kind::Path: write_path(h, e, events && !back); return;
+    case Kind::Path: write_path(h, eased, events); return;
+    case Kind::Property:
+    case Kind::Float:
     case Kind::Call:
     case Kind::Sequence: return;
   }

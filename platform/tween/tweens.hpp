@@ -141,19 +141,24 @@ class Tweens {
 
   // Playing.
   [[gnu::always_inline]] inline void prefetch(const Hot& hot);
-  void advance(Hot& hot, double dt);
+  // What the usual frame of a float or property tween runs is inlined into
+  // the pass.
+  [[gnu::always_inline]] inline void advance(Hot& hot, double dt);
   bool start(Hot& hot, bool events);
   void capture(Hot& hot);
   float captured_distance(const Hot& hot);
-  void seek(Hot& hot, double target, bool events);
+  [[gnu::always_inline]] inline void seek(Hot& hot, double target, bool events);
+  void seek_past_loop_end(Hot& hot, double target, bool events);
+  [[gnu::always_inline]] inline void play_to(Hot& hot, double target, bool events);
   enum class LoopEnds { Inside, Resting, Over };  // where a seek stands after the loop ends it passed
   LoopEnds pass_loop_ends(Hot& hot, double target, bool events);
-  void play_loop(Hot& hot, int loop, double loop_start, double local, bool events);
+  [[gnu::always_inline]] inline void play_loop(Hot& hot, int loop, double loop_start, double local, bool events);
   void seek_instant(Hot& hot, bool events);
   void finish(Hot& hot, bool events);
-  void write(Hot& hot, int loop, double local, bool events);
-  void write_float(const Hot& hot, float eased);
-  void write_value(const Hot& hot, const TweenValue& value);
+  [[gnu::always_inline]] inline void write(Hot& hot, int loop, double local, bool events);
+  void write_shaped(Hot& hot, float eased, bool events);
+  [[gnu::always_inline]] inline void write_float(const Hot& hot, float eased);
+  [[gnu::always_inline]] inline void write_value(const Hot& hot, const TweenValue& value);
   void write_path(Hot& hot, float fraction, bool events);
   void write_at(Hot& hot, double position);
   void play_children(Hot& sequence, int loop, double from, double to, bool events);
