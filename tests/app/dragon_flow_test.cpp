@@ -15,6 +15,7 @@
 #include "game/rolls/dragon/dragon_script.hpp"
 #include "game/rolls/dragon/element_script.hpp"
 #include "game/rolls/dragon/top_panel_script.hpp"
+#include "game/shell/tutorials/tutorial_manager.hpp"
 #include "support/child/scripted_child.hpp"
 
 namespace {
@@ -101,6 +102,31 @@ TEST(DragonFlow, TheChildAssemblesTheDragonAndTheMapReturns) {
   EXPECT_TRUE(play.NoErrors());
   EXPECT_EQ(play.child.scene_log(), "scene: Dragon\nscene: Map\n");
   play.child.keep_run("Dragon");
+}
+
+TEST(DragonFlow, TheHintShowsTheFirstPieceGoingToItsPlaceUntilAPieceIsPressed) {
+  DragonChild play;
+  ASSERT_TRUE(play.WaitPanelShown());
+  const Tutorial::TutorialController& hint = Tutorial::TutorialManager::Instance()->tutorial;
+  const ElementScript& first = *play.Scene().elementScripts.at(0);
+  ASSERT_EQ(hint.m_AnimationList.size(), 2U);
+  const Tutorial::TutorialItem& tap = hint.m_AnimationList[0];
+  const Tutorial::TutorialItem& move = hint.m_AnimationList[1];
+  EXPECT_EQ(tap.m_AnimationName, Tutorial::FingerAnimations::Tap_Down);
+  EXPECT_LT((tap.m_StartPosition - (first.transform().position() + engine::Vector3{0, 0.3F, 0})).magnitude(), 1e-4F);
+  EXPECT_EQ(tap.m_SortingLayerName, "Default");
+  EXPECT_EQ(move.m_AnimationName, Tutorial::FingerAnimations::None);
+  ASSERT_EQ(move.m_Path.size(), 1U);
+  EXPECT_EQ(move.m_Path[0],
+            play.Scene().whiteSprites.at(static_cast<std::size_t>(first.ID))->transform().position());
+  EXPECT_EQ(move.m_Time, 2);
+  EXPECT_EQ(move.m_SortingOrder, 100);
+  EXPECT_EQ(move.m_SortingLayerName, "interface");
+  ASSERT_TRUE(play.child.wait_until("the finger to show", [&] { return hint.m_Finger->object().active_self(); }, 300));
+
+  play.DropAt(first, play.PlaceOf(first) + engine::Vector3{3, 0, 0});
+  play.child.step(60);
+  EXPECT_FALSE(hint.m_Finger->object().active_self());
 }
 
 TEST(DragonFlow, AMissedDropReturnsThePieceAndOnlyItsOwnPlaceCounts) {
