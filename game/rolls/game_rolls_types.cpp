@@ -1,10 +1,15 @@
 #include "game/rolls/game_rolls_types.hpp"
 
 #include "engine/core/registration.hpp"
+#include "engine/data/data_asset.hpp"
 #include "engine/data/describe.hpp"
 #include "engine/render/sprite_codec.hpp"
 #include "game/rolls/data/base_move_item.hpp"
 #include "game/rolls/data/data_script.hpp"
+#include "game/rolls/dragon/button_scroll_script.hpp"
+#include "game/rolls/dragon/dragon_script.hpp"
+#include "game/rolls/dragon/element_script.hpp"
+#include "game/rolls/dragon/top_panel_script.hpp"
 #include "game/rolls/items/bambuk_script.hpp"
 #include "game/rolls/items/fish_and_cucumber.hpp"
 #include "game/rolls/items/move_bambuk_up_script.hpp"
@@ -14,6 +19,10 @@
 #include "game/rolls/items/take_bambuk_script.hpp"
 #include "game/rolls/items/turn_off_bambuk.hpp"
 #include "game/rolls/painting/painting_bambuk.hpp"
+#include "game/rolls/path/cooltimer.hpp"
+#include "game/rolls/path/path_data.hpp"
+#include "game/rolls/path/path_follower.hpp"
+#include "game/rolls/path/waypoint_manager.hpp"
 #include "game/rolls/painting/painting_rice.hpp"
 #include "game/rolls/scene/base_scene_controller.hpp"
 #include "game/rolls/scene/roles_controller.hpp"
@@ -163,6 +172,72 @@ void RegisterStandIns() {
   Component<PlateScript, BaseMoveItem>("PlateScript", "PlateScript");
 }
 
+// The path kit: path assets, the scene's registry, the follower and its timer.
+void RegisterPathKit() {
+  engine::register_data_asset<Tq7::PathData>({.short_name = "PathData", .full_name = "Tq7.PathData", .module = kModule});
+  engine::describe<Tq7::PathData>()
+      .field("bShowPath", &Tq7::PathData::bShowPath)
+      .field("pathName", &Tq7::PathData::pathName)
+      .field("lineType", &Tq7::PathData::lineType)
+      .field("lineColor", &Tq7::PathData::lineColor)
+      .field("pointSize", &Tq7::PathData::pointSize)
+      .field("points", &Tq7::PathData::points)
+      .field("firstHandles", &Tq7::PathData::firstHandles)
+      .field("secondHandles", &Tq7::PathData::secondHandles)
+      .field("linePoints", &Tq7::PathData::linePoints);
+  Component<Tq7::WaypointManager>("WaypointManager", "Tq7.WaypointManager");
+  engine::describe<Tq7::WaypointManager>().field("pathList", &Tq7::WaypointManager::pathList);
+  Component<Tq7::PathFollower>("PathFollower", "Tq7.PathFollower");
+  engine::describe<Tq7::PathFollower>()
+      .field("logMessage", &Tq7::PathFollower::logMessage)
+      .field("pathData", &Tq7::PathFollower::pathData)
+      .field("followType", &Tq7::PathFollower::followType)
+      .field("followDirection", &Tq7::PathFollower::followDirection)
+      .field("moveSpeed", &Tq7::PathFollower::moveSpeed)
+      .field("rotateSpeed", &Tq7::PathFollower::rotateSpeed);
+  Component<Tq7::Cooltimer>("Cooltimer", "Tq7.Cooltimer");
+  engine::describe<Tq7::Cooltimer>().field("cooltime", &Tq7::Cooltimer::cooltime);
+}
+
+// The dragon-roll scene.
+void RegisterDragon() {
+  Component<Dragon::DragonScript, Dragon::BaseSceneController>("DragonScript", "Dragon.DragonScript");
+  engine::describe<Dragon::DragonScript>()
+      .field("m_TopPanel", &Dragon::DragonScript::m_TopPanel)
+      .field("m_SpriteDefault", &Dragon::DragonScript::m_SpriteDefault)
+      .field("m_Splatter", &Dragon::DragonScript::m_Splatter)
+      .field("m_Particle", &Dragon::DragonScript::m_Particle)
+      .field("dragon", &Dragon::DragonScript::dragon)
+      .field("defaultMaterial", &Dragon::DragonScript::defaultMaterial)
+      .field("dragonObjects", &Dragon::DragonScript::dragonObjects)
+      .field("m_DragonSpriteRenderer", &Dragon::DragonScript::m_DragonSpriteRenderer)
+      .field("elementScripts", &Dragon::DragonScript::elementScripts)
+      .field("whiteSprites", &Dragon::DragonScript::whiteSprites)
+      .field("range", &Dragon::DragonScript::range)
+      .field("count", &Dragon::DragonScript::count);
+  Component<Dragon::ElementScript>("ElementScript", "Dragon.ElementScript");
+  engine::describe<Dragon::ElementScript>()
+      .field("ID", &Dragon::ElementScript::ID)
+      .field("multiplier", &Dragon::ElementScript::multiplier)
+      .field("time", &Dragon::ElementScript::time)
+      .field("isActive", &Dragon::ElementScript::isActive)
+      .field("m_SpriteRenderer", &Dragon::ElementScript::m_SpriteRenderer);
+  Component<Dragon::TopPanelScript>("TopPanelScript", "Dragon.TopPanelScript");
+  engine::describe<Dragon::TopPanelScript>()
+      .field("m_Sprites", &Dragon::TopPanelScript::m_Sprites)
+      .field("m_Content", &Dragon::TopPanelScript::m_Content)
+      .field("m_ContentPositions", &Dragon::TopPanelScript::m_ContentPositions)
+      .field("topPanel", &Dragon::TopPanelScript::topPanel)
+      .field("movePositionPanel", &Dragon::TopPanelScript::movePositionPanel)
+      .field("time", &Dragon::TopPanelScript::time)
+      .field("index", &Dragon::TopPanelScript::index);
+  Component<Dragon::ButtonScrollScript>("ButtonScrollScript", "Dragon.ButtonScrollScript");
+  engine::describe<Dragon::ButtonScrollScript>()
+      .field("m_TopPanel", &Dragon::ButtonScrollScript::m_TopPanel)
+      .field("isLeft", &Dragon::ButtonScrollScript::isLeft)
+      .field("isActive", &Dragon::ButtonScrollScript::isActive);
+}
+
 }  // namespace
 
 void RegisterGameRollsTypes() {
@@ -172,6 +247,8 @@ void RegisterGameRollsTypes() {
   RegisterPanAndMats();
   RegisterFilling();
   RegisterStandIns();
+  RegisterPathKit();
+  RegisterDragon();
 }
 
 }  // namespace KWO
