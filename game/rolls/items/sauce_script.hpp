@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/ref.hpp"
 #include "engine/core/script.hpp"
 #include "engine/core/transform.hpp"
@@ -9,7 +7,6 @@
 #include "engine/pointer/pointer_handler.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "game/shell/tutorials/tutorial_item.hpp"
 #include "skeleton/skeleton_animation.hpp"
 #include "tween/tween.hpp"
 
@@ -40,7 +37,6 @@ class SauceScript : public engine::Script, public engine::PointerHandler {
   bool isDown = false;
   engine::Ref<engine::Renderer> m_SauceRenderer;
   int m_StartSortingOrder = 0;
-  std::vector<Tutorial::TutorialItem> tutorial;
   bool isSauce = false;
   float m_NowTime = 0;
   float m_FinishTime = 5;
