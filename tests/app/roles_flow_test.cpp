@@ -4,6 +4,7 @@
 #include <cmath>
 #include <array>
 #include <functional>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -226,6 +227,35 @@ TEST(RolesFlow, TheChildRollsTheRiceFromTheMapToTheDragonScene) {
   for (const auto& record : child.log().records()) EXPECT_LT(record.level, engine::LogLevel::Error) << record.message;
   EXPECT_EQ(child.scene_log(), "scene: Map\nscene: Roles\nscene: Dragon\n");
   child.keep_run("RolesCore");
+}
+
+TEST(RolesFlow, RandomTapsDragsAndEscapeNeitherCrashNorLogAnError) {
+  RolesChild play;
+  test_support::ScriptedChild& child = play.child;
+  ASSERT_TRUE(child.wait_for_scene("Map"));
+  auto* map = child.find("MapController")->get_component<KWO::MapController>();
+  bool started = false;
+  map->OnStart.add_listener([&] { started = true; });
+  ASSERT_TRUE(child.wait_until("the map to start", [&] { return started; }));
+  ASSERT_TRUE(child.tap("Dishes/Roles"));
+  ASSERT_TRUE(child.wait_until("the rice-roll scene to be entered", [&] { return child.active_scene() == "Roles"; }));
+  std::mt19937 random(5);
+  const engine::Vector2 low = play.At(engine::Vector3{-8.5F, -4.8F, 0});
+  const engine::Vector2 high = play.At(engine::Vector3{8.5F, 4.8F, 0});
+  std::uniform_real_distribution<float> x(std::min(low.x, high.x), std::max(low.x, high.x));
+  std::uniform_real_distribution<float> y(std::min(low.y, high.y), std::max(low.y, high.y));
+  for (int gesture = 0; gesture < 300 && child.active_scene() == "Roles"; ++gesture) {
+    const engine::Vector2 from{x(random), y(random)};
+    if (gesture % 3 == 0) {
+      play.Drag(from, {x(random), y(random)});
+    } else {
+      child.tap(from);
+    }
+    child.step(static_cast<int>(random() % 20));
+  }
+  child.key(engine::KeyCode::Escape);
+  child.step(300);
+  for (const auto& record : child.log().records()) EXPECT_LT(record.level, engine::LogLevel::Error) << record.message;
 }
 
 }  // namespace
