@@ -44,6 +44,7 @@ class RolesChild {
  public:
   test_support::ScriptedChild child{{.seed = 1, .start_scene = "Map"}};
   std::vector<int> lit;
+  bool mapStarted = false;
 
   template <class T>
   T& Script(std::string_view name) {
@@ -102,6 +103,14 @@ class RolesChild {
   engine::Vector2 PaddleAt(const KitchenVanScript& paddle, engine::Vector3 tip) {
     return At(tip - paddle.m_Target->local_position());
   }
+  // From the map once it has started, through its rice-roll button.
+  ::testing::AssertionResult EnterRoles() {
+    if (auto map = child.wait_for_scene("Map"); !map) return map;
+    child.find("MapController")->get_component<KWO::MapController>()->OnStart.add_listener([this] { mapStarted = true; });
+    if (auto ready = child.wait_until("the map to start", [this] { return mapStarted; }); !ready) return ready;
+    if (auto tapped = child.tap("Dishes/Roles"); !tapped) return tapped;
+    return child.wait_until("the rice-roll scene to be entered", [&] { return child.active_scene() == "Roles"; });
+  }
   // Taps a holder until every place on the roll is filled.
   ::testing::AssertionResult FillRoll(std::string_view holder) {
     auto& pieces = Script<PieceHolder>(holder);
@@ -122,13 +131,7 @@ class RolesChild {
 TEST(RolesFlow, TheChildRollsTheRiceFromTheMapToTheDragonScene) {
   RolesChild play;
   test_support::ScriptedChild& child = play.child;
-  ASSERT_TRUE(child.wait_for_scene("Map"));
-  auto* map = child.find("MapController")->get_component<KWO::MapController>();
-  bool started = false;
-  map->OnStart.add_listener([&] { started = true; });
-  ASSERT_TRUE(child.wait_until("the map to start", [&] { return started; }));
-  ASSERT_TRUE(child.tap("Dishes/Roles"));
-  ASSERT_TRUE(child.wait_until("the rice-roll scene to be entered", [&] { return child.active_scene() == "Roles"; }));
+  ASSERT_TRUE(play.EnterRoles());
   child.step();
   EXPECT_TRUE(Playing("roles-qz-49", KWO::StreamGroup::FX));
   bool music = false;
@@ -232,13 +235,7 @@ TEST(RolesFlow, TheChildRollsTheRiceFromTheMapToTheDragonScene) {
 TEST(RolesFlow, RandomTapsDragsAndEscapeNeitherCrashNorLogAnError) {
   RolesChild play;
   test_support::ScriptedChild& child = play.child;
-  ASSERT_TRUE(child.wait_for_scene("Map"));
-  auto* map = child.find("MapController")->get_component<KWO::MapController>();
-  bool started = false;
-  map->OnStart.add_listener([&] { started = true; });
-  ASSERT_TRUE(child.wait_until("the map to start", [&] { return started; }));
-  ASSERT_TRUE(child.tap("Dishes/Roles"));
-  ASSERT_TRUE(child.wait_until("the rice-roll scene to be entered", [&] { return child.active_scene() == "Roles"; }));
+  ASSERT_TRUE(play.EnterRoles());
   std::mt19937 random(5);
   const engine::Vector2 low = play.At(engine::Vector3{-8.5F, -4.8F, 0});
   const engine::Vector2 high = play.At(engine::Vector3{8.5F, 4.8F, 0});
