@@ -11,11 +11,19 @@
 #include "game/rolls/dragon/element_script.hpp"
 #include "game/rolls/dragon/top_panel_script.hpp"
 #include "game/rolls/items/bambuk_script.hpp"
+#include "game/rolls/items/dialog_button_script.hpp"
 #include "game/rolls/items/fish_and_cucumber.hpp"
+#include "game/rolls/items/kitchen_van_script.hpp"
+#include "game/rolls/items/knife_script.hpp"
 #include "game/rolls/items/move_bambuk_up_script.hpp"
 #include "game/rolls/items/nori_script.hpp"
 #include "game/rolls/items/pan_script.hpp"
-#include "game/rolls/items/stand_ins.hpp"
+#include "game/rolls/items/plate_script.hpp"
+#include "game/rolls/items/rice_in_plate_script.hpp"
+#include "game/rolls/items/rice_item.hpp"
+#include "game/rolls/items/rice_manager.hpp"
+#include "game/rolls/items/roll_part_script.hpp"
+#include "game/rolls/items/sauce_script.hpp"
 #include "game/rolls/items/take_bambuk_script.hpp"
 #include "game/rolls/items/turn_off_bambuk.hpp"
 #include "game/rolls/painting/painting_bambuk.hpp"
@@ -163,13 +171,81 @@ void RegisterFilling() {
       .field("m_MoveTime", &PieceHolder::m_MoveTime);
 }
 
-void RegisterStandIns() {
-  Component<RiceManager, BaseMoveItem>("RiceManager", "RiceManager");
-  Component<SauceScript>("SauceScript", "SauceScript");
+void RegisterPaddle() {
   Component<KitchenVanScript, BaseMoveItem>("KitchenVanScript", "KitchenVanScript");
-  Component<RiceInPlateScript, BaseMoveItem>("RiceInPlateScript", "RiceInPlateScript");
+  engine::describe<KitchenVanScript>()
+      .field("m_PaintingRice", &KitchenVanScript::m_PaintingRice)
+      .field("m_PlatePosition", &KitchenVanScript::m_PlatePosition)
+      .field("m_Target", &KitchenVanScript::m_Target)
+      .field("spriteRenderer", &KitchenVanScript::spriteRenderer)
+      .field("m_FinishTime", &KitchenVanScript::m_FinishTime);
+}
+
+void RegisterRice() {
+  Component<RiceManager, BaseMoveItem>("RiceManager", "RiceManager");
+  engine::describe<RiceManager>()
+      .field("m_Sauce", &RiceManager::m_Sauce)
+      .field("m_SmallSauce", &RiceManager::m_SmallSauce)
+      .field("m_BigRice", &RiceManager::m_BigRice)
+      .field("target", &RiceManager::target)
+      .field("platePos", &RiceManager::platePos)
+      .field("speed", &RiceManager::speed)
+      .field("brown", &RiceManager::brown)
+      .field("radius", &RiceManager::radius)
+      .field("m_Count", &RiceManager::m_Count);
+  Component<RiceItem>("RiceItem", "RiceItem");
+  engine::describe<RiceItem>()
+      .field("brown", &RiceItem::brown)
+      .field("angle", &RiceItem::angle)
+      .field("speed", &RiceItem::speed)
+      .field("position", &RiceItem::position);
+}
+
+void RegisterSauce() {
+  Component<SauceScript>("SauceScript", "SauceScript");
+  engine::describe<SauceScript>()
+      .field("m_PlateTransform", &SauceScript::m_PlateTransform)
+      .field("m_SauceTransform", &SauceScript::m_SauceTransform)
+      .field("m_Particle", &SauceScript::m_Particle)
+      .field("m_Sauce", &SauceScript::m_Sauce)
+      .field("m_SauceSmall", &SauceScript::m_SauceSmall)
+      .field("m_SampleSauceSpriteRenderer", &SauceScript::m_SampleSauceSpriteRenderer)
+      .field("m_SkeletonAnimation", &SauceScript::m_SkeletonAnimation)
+      .field("m_FinishTime", &SauceScript::m_FinishTime);
+}
+
+void RegisterKnifeAndPlate() {
   Component<Roles::KnifeScript, BaseMoveItem>("KnifeScript", "Roles.KnifeScript");
+  engine::describe<Roles::KnifeScript>()
+      .field("m_KnifeSkeletonAnimation", &Roles::KnifeScript::m_KnifeSkeletonAnimation)
+      .field("m_ControlPosition", &Roles::KnifeScript::m_ControlPosition)
+      .field("m_RollPositions", &Roles::KnifeScript::m_RollPositions)
+      .field("m_Part", &Roles::KnifeScript::m_Part)
+      .field("moveTime", &Roles::KnifeScript::moveTime);
+  Component<RollPartScript>("RollPartScript", "RollPartScript");
+  engine::describe<RollPartScript>()
+      .field("m_Roll", &RollPartScript::m_Roll)
+      .field("m_Front", &RollPartScript::m_Front)
+      .field("m_Collider", &RollPartScript::m_Collider);
   Component<PlateScript, BaseMoveItem>("PlateScript", "PlateScript");
+  engine::describe<PlateScript>()
+      .field("m_MovePositions", &PlateScript::m_MovePositions)
+      .field("m_RollParts", &PlateScript::m_RollParts);
+  Component<DialogButtonScript>("DialogButtonScript", "DialogButtonScript");
+}
+
+void RegisterScoops() {
+  Component<RiceInPlateScript, BaseMoveItem>("RiceInPlateScript", "RiceInPlateScript");
+  engine::describe<RiceInPlateScript>()
+      .field("m_Splatter", &RiceInPlateScript::m_Splatter)
+      .field("m_RiceInPlateCollider", &RiceInPlateScript::m_RiceInPlateCollider)
+      .field("m_Rice1", &RiceInPlateScript::m_Rice1)
+      .field("m_Rice2", &RiceInPlateScript::m_Rice2)
+      .field("m_Rice3", &RiceInPlateScript::m_Rice3)
+      .field("m_MovePositionTop", &RiceInPlateScript::m_MovePositionTop)
+      .field("m_MovePositionCenter", &RiceInPlateScript::m_MovePositionCenter)
+      .field("m_MovePositionBottom", &RiceInPlateScript::m_MovePositionBottom)
+      .field("brown", &RiceInPlateScript::brown);
 }
 
 // The path kit: path assets, the scene's registry, the follower and its timer.
@@ -246,7 +322,11 @@ void RegisterGameRollsTypes() {
   RegisterPainters();
   RegisterPanAndMats();
   RegisterFilling();
-  RegisterStandIns();
+  RegisterPaddle();
+  RegisterRice();
+  RegisterSauce();
+  RegisterKnifeAndPlate();
+  RegisterScoops();
   RegisterPathKit();
   RegisterDragon();
 }

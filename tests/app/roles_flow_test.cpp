@@ -1,19 +1,28 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <functional>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/scene_object.hpp"
 #include "engine/core/transform.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "game/rolls/items/fish_and_cucumber.hpp"
+#include "game/rolls/items/kitchen_van_script.hpp"
+#include "game/rolls/items/knife_script.hpp"
 #include "game/rolls/items/move_bambuk_up_script.hpp"
 #include "game/rolls/items/nori_script.hpp"
 #include "game/rolls/items/pan_script.hpp"
-#include "game/rolls/items/stand_ins.hpp"
+#include "game/rolls/items/plate_script.hpp"
+#include "game/rolls/items/rice_in_plate_script.hpp"
+#include "game/rolls/items/rice_manager.hpp"
+#include "game/rolls/items/roll_part_script.hpp"
+#include "game/rolls/items/sauce_script.hpp"
 #include "game/rolls/items/take_bambuk_script.hpp"
 #include "game/rolls/scene/roles_controller.hpp"
 #include "game/shell/audio/stream_group.hpp"
@@ -29,13 +38,13 @@ bool Playing(std::string_view name, KWO::StreamGroup group) {
   return KWO::Audio::AudioControllerBase::GetGroup(static_cast<int>(group)).FindPlaying(name, false) != nullptr;
 }
 
-// Plays the rice-roll scene from the map as a child would, its later steps
-// through their stand-ins, and keeps the order in which the progress
-// markers light.
+// Plays the rice-roll scene from the map as a child would and keeps the
+// order in which the progress markers light.
 class RolesChild {
  public:
   test_support::ScriptedChild child{{.seed = 1, .start_scene = "Map"}};
   std::vector<int> lit;
+  bool mapStarted = false;
 
   template <class T>
   T& Script(std::string_view name) {
@@ -66,6 +75,42 @@ class RolesChild {
       if (markers[i] && markers[i]->active_self() && std::find(lit.begin(), lit.end(), i) == lit.end()) lit.push_back(i);
     }
   }
+  // Presses at `from`, glides to the path's first point, then follows the
+  // path round and round, a point a frame, until `done`; then lets go.
+  ::testing::AssertionResult Hold(engine::Vector2 from, const std::vector<engine::Vector2>& path,
+                                  const std::function<bool()>& done, int frames = kLongWait) {
+    child.press(from);
+    child.step();
+    for (int i = 1; i <= 12; ++i) {
+      child.move(from + (path.front() - from) * (static_cast<float>(i) / 12));
+      child.step();
+    }
+    engine::Vector2 last = path.front();
+    for (int frame = 0; !done(); ++frame) {
+      if (frame >= frames) {
+        child.release(last);
+        return ::testing::AssertionFailure() << "the hold did not end its step";
+      }
+      last = path[static_cast<std::size_t>(frame) % path.size()];
+      child.move(last);
+      child.step();
+      Track();
+    }
+    child.release(last);
+    return ::testing::AssertionSuccess();
+  }
+  // Where the pointer goes for the paddle's tip to be at `tip`.
+  engine::Vector2 PaddleAt(const KitchenVanScript& paddle, engine::Vector3 tip) {
+    return At(tip - paddle.m_Target->local_position());
+  }
+  // From the map once it has started, through its rice-roll button.
+  ::testing::AssertionResult EnterRoles() {
+    if (auto map = child.wait_for_scene("Map"); !map) return map;
+    child.find("MapController")->get_component<KWO::MapController>()->OnStart.add_listener([this] { mapStarted = true; });
+    if (auto ready = child.wait_until("the map to start", [this] { return mapStarted; }); !ready) return ready;
+    if (auto tapped = child.tap("Dishes/Roles"); !tapped) return tapped;
+    return child.wait_until("the rice-roll scene to be entered", [&] { return child.active_scene() == "Roles"; });
+  }
   // Taps a holder until every place on the roll is filled.
   ::testing::AssertionResult FillRoll(std::string_view holder) {
     auto& pieces = Script<PieceHolder>(holder);
@@ -86,13 +131,7 @@ class RolesChild {
 TEST(RolesFlow, TheChildRollsTheRiceFromTheMapToTheDragonScene) {
   RolesChild play;
   test_support::ScriptedChild& child = play.child;
-  ASSERT_TRUE(child.wait_for_scene("Map"));
-  auto* map = child.find("MapController")->get_component<KWO::MapController>();
-  bool started = false;
-  map->OnStart.add_listener([&] { started = true; });
-  ASSERT_TRUE(child.wait_until("the map to start", [&] { return started; }));
-  ASSERT_TRUE(child.tap("Dishes/Roles"));
-  ASSERT_TRUE(child.wait_until("the rice-roll scene to be entered", [&] { return child.active_scene() == "Roles"; }));
+  ASSERT_TRUE(play.EnterRoles());
   child.step();
   EXPECT_TRUE(Playing("roles-qz-49", KWO::StreamGroup::FX));
   bool music = false;
@@ -125,13 +164,25 @@ TEST(RolesFlow, TheChildRollsTheRiceFromTheMapToTheDragonScene) {
   ASSERT_TRUE(play.WaitFor("the mat to roll out", [&] { return RolesController::Instance()->m_Bambuk->active_self(); }, 300));
   EXPECT_FALSE(mat0.isActive);
 
-  // The stand-ins of the sauce and the paddle.
+  // The sauce bottle held with its spout over the rice until it has poured enough.
   auto& sauce = play.Script<SauceScript>("Sauce");
-  ASSERT_TRUE(play.WaitFor("the sauce", [&] { return sauce.step.Armed(); }));
-  ASSERT_TRUE(child.tap("Sauce"));
+  ASSERT_TRUE(play.WaitFor("the sauce", [&] { return sauce.isActive; }));
+  ASSERT_TRUE(child.wait_fade_gone());
+  const engine::Vector3 plateCentre = play.World("RicePlateCentre");
+  const engine::Vector3 overPlate = plateCentre - sauce.m_SauceTransform->local_position();
+  ASSERT_TRUE(play.Hold(play.At("Sauce"), {play.At(overPlate)}, [&] { return !sauce.isActive; }, 600));
+  EXPECT_GT(play.Script<engine::SpriteRenderer>("SauceLayer").color.a, 0.99F);
+
+  // The paddle stirs round the plate's centre for its seven seconds.
   auto& paddle = play.Script<KitchenVanScript>("Paddle");
-  ASSERT_TRUE(play.WaitFor("the paddle to mix", [&] { return paddle.step.Armed(); }));
-  ASSERT_TRUE(child.tap("Paddle"));
+  ASSERT_TRUE(play.WaitFor("the paddle to mix", [&] { return paddle.isActiveRiceInPlate && !paddle.isDown; }));
+  std::vector<engine::Vector2> circle;
+  for (int i = 0; i < 24; ++i) {
+    const float a = static_cast<float>(i) * 2 * 3.1415927F / 24;
+    circle.push_back(play.PaddleAt(paddle, plateCentre + engine::Vector3{0.4F * std::cos(a), 0.25F * std::sin(a), 0}));
+  }
+  ASSERT_TRUE(play.Hold(play.At("Paddle"), circle, [&] { return !paddle.isActiveRiceInPlate; }, 900));
+  EXPECT_NEAR(play.Script<engine::SpriteRenderer>("BigRice").color.g, RiceManager::Instance()->brown.g, 1e-3F);
 
   // The nori onto the mat.
   auto& nori = play.Script<NoriScript>("Nori");
@@ -140,10 +191,21 @@ TEST(RolesFlow, TheChildRollsTheRiceFromTheMapToTheDragonScene) {
   ASSERT_TRUE(play.WaitFor("the nori to lie on the mat", [&] { return nori.noriOnBambuk->active_self(); }, 60));
 
   auto& scoops = play.Script<RiceInPlateScript>("RiceScoops");
-  ASSERT_TRUE(play.WaitFor("the rice scoops", [&] { return scoops.step.Armed(); }));
+  ASSERT_TRUE(play.WaitFor("the rice scoops", [&] { return scoops.isActive; }));
   ASSERT_TRUE(child.tap("RiceScoops"));
-  ASSERT_TRUE(play.WaitFor("the paddle to spread", [&] { return paddle.step.Armed(); }));
-  ASSERT_TRUE(child.tap("Paddle"));
+  // The paddle swept in rows over the rice until the painter has revealed enough.
+  ASSERT_TRUE(play.WaitFor("the paddle to spread", [&] { return paddle.isActiveRiceOnNori; }));
+  const engine::Bounds rice = paddle.m_PaintingRiceBounds;
+  std::vector<engine::Vector2> rows;
+  int row = 0;
+  for (float y = rice.center.y + rice.extents.y; y > rice.center.y - rice.extents.y - 0.05F; y -= 0.08F, ++row) {
+    const bool leftward = row % 2 == 1;
+    for (int i = -6; i <= 26; ++i) {
+      const float t = static_cast<float>(leftward ? 20 - std::clamp(i, 0, 20) : std::clamp(i, 0, 20)) / 20;
+      rows.push_back(play.PaddleAt(paddle, {rice.center.x - rice.extents.x + t * 2 * rice.extents.x, y, 0}));
+    }
+  }
+  ASSERT_TRUE(play.Hold(play.At("Paddle"), rows, [&] { return !paddle.isActiveRiceOnNori; }, 1800));
 
   // Fish and cucumber, then the rolling mat.
   ASSERT_TRUE(play.FillRoll("Fish"));
@@ -152,19 +214,45 @@ TEST(RolesFlow, TheChildRollsTheRiceFromTheMapToTheDragonScene) {
   ASSERT_TRUE(play.WaitFor("the rolling mat", [&] { return rolling.isActive; }));
   ASSERT_TRUE(child.tap("RollingMat"));
 
-  // The knife and the plate stand-ins, then the dragon roll.
+  // The knife cuts the roll by itself; every piece tapped flies onto the plate.
   auto& knife = play.Script<Roles::KnifeScript>("Knife");
-  ASSERT_TRUE(play.WaitFor("the knife", [&] { return knife.step.Armed(); }));
+  ASSERT_TRUE(play.WaitFor("the knife", [&] { return knife.isActive; }));
   ASSERT_TRUE(child.tap("Knife"));
   auto& plate = play.Script<PlateScript>("ServingPlate");
-  ASSERT_TRUE(play.WaitFor("the plate", [&] { return plate.step.Armed(); }));
-  ASSERT_TRUE(child.tap("ServingPlate"));
+  ASSERT_TRUE(play.WaitFor("the pieces to wait for taps", [&] { return plate.m_RollParts.back()->isActive; }));
+  for (const auto& piece : plate.m_RollParts) {
+    child.tap(play.At(piece->transform().position()));
+    child.step(6);
+  }
   ASSERT_TRUE(child.wait_for_scene("Dragon", kLongWait));
 
   EXPECT_EQ(play.lit, (std::vector<int>{0, 1, 3, 2, 4, 5}));
   for (const auto& record : child.log().records()) EXPECT_LT(record.level, engine::LogLevel::Error) << record.message;
   EXPECT_EQ(child.scene_log(), "scene: Map\nscene: Roles\nscene: Dragon\n");
   child.keep_run("RolesCore");
+}
+
+TEST(RolesFlow, RandomTapsDragsAndEscapeNeitherCrashNorLogAnError) {
+  RolesChild play;
+  test_support::ScriptedChild& child = play.child;
+  ASSERT_TRUE(play.EnterRoles());
+  std::mt19937 random(5);
+  const engine::Vector2 low = play.At(engine::Vector3{-8.5F, -4.8F, 0});
+  const engine::Vector2 high = play.At(engine::Vector3{8.5F, 4.8F, 0});
+  std::uniform_real_distribution<float> x(std::min(low.x, high.x), std::max(low.x, high.x));
+  std::uniform_real_distribution<float> y(std::min(low.y, high.y), std::max(low.y, high.y));
+  for (int gesture = 0; gesture < 300 && child.active_scene() == "Roles"; ++gesture) {
+    const engine::Vector2 from{x(random), y(random)};
+    if (gesture % 3 == 0) {
+      play.Drag(from, {x(random), y(random)});
+    } else {
+      child.tap(from);
+    }
+    child.step(static_cast<int>(random() % 20));
+  }
+  child.key(engine::KeyCode::Escape);
+  child.step(300);
+  for (const auto& record : child.log().records()) EXPECT_LT(record.level, engine::LogLevel::Error) << record.message;
 }
 
 }  // namespace

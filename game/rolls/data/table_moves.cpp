@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/engine.hpp"
+
 #include "game/rolls/scene/roles_controller.hpp"
 #include "game/shell/tutorials/tutorial_manager.hpp"
 #include "tween/tw.hpp"
@@ -23,6 +25,28 @@ Tutorial::TutorialItem HintStep(Tutorial::FingerAnimations animation, engine::Ve
 Tutorial::TutorialItem HintPath(Tutorial::FingerAnimations animation, engine::Vector3 at,
                                 std::vector<engine::Vector3> path, float time) {
   return {animation, at, std::move(path), false, time};
+}
+
+std::vector<engine::Vector3> HintCircle(engine::Vector3 centre, float radius) {
+  constexpr float kJitter = 0.1F;
+  constexpr int kPoints = 9;
+  engine::Random& random = engine::Engine::current().random();
+  std::vector<engine::Vector3> path;
+  for (int i = 0; i < kPoints; ++i) {
+    const float r = radius + random.range(-kJitter, kJitter);
+    switch (i % 4) {
+      case 0: path.push_back({centre.x, centre.y - r, centre.z}); break;
+      case 1: path.push_back({centre.x - r, centre.y, centre.z}); break;
+      case 2: path.push_back({centre.x, centre.y + r, centre.z}); break;
+      default: path.push_back({centre.x + r, centre.y, centre.z}); break;
+    }
+  }
+  return path;
+}
+
+float WrappedDegrees(float degrees) {
+  const float wrapped = std::fmod(degrees, 360.0F);
+  return wrapped < 0 ? wrapped + 360.0F : wrapped;
 }
 
 bool IsTutorial() { return RolesController::Instance()->isTutorial; }

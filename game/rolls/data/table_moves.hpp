@@ -25,6 +25,13 @@ Tutorial::TutorialItem HintStep(Tutorial::FingerAnimations animation, engine::Ve
 Tutorial::TutorialItem HintPath(Tutorial::FingerAnimations animation, engine::Vector3 at,
                                 std::vector<engine::Vector3> path, float time);
 
+// The finger's nine points round `centre`: below, left, above, right, and
+// again, ending below, each `radius` away moved by a fresh jitter of up to
+// 0.1 along its axis.
+std::vector<engine::Vector3> HintCircle(engine::Vector3 centre, float radius);
+// Degrees in [0, 360).
+float WrappedDegrees(float degrees);
+
 // Whether the rice-roll scene shows its hints.
 bool IsTutorial();
 
