@@ -1,6 +1,7 @@
 #include "registration.hpp"
 
 #include "engine/engine_types.hpp"
+#include "game/burrito/game_burrito_types.hpp"
 #include "game/pizza/game_pizza_types.hpp"
 #include "game/rolls/game_rolls_types.hpp"
 #include "game/shell/game_shell_types.hpp"
@@ -23,6 +24,7 @@ void register_modules() {
   KWO::RegisterGameShellTypes();
   Game::Scripts::RegisterGamePizzaTypes();
   KWO::RegisterGameRollsTypes();
+  KWO::RegisterGameBurritoTypes();
 }
 
 void attach_services(engine::Engine& engine) { KWO::InstallServiceCore(engine); }
