@@ -2,6 +2,10 @@
 
 #include "engine/core/registration.hpp"
 #include "engine/data/describe.hpp"
+#include "game/burrito/corn/calculate_corn.hpp"
+#include "game/burrito/corn/corn_cleaning_controller.hpp"
+#include "game/burrito/corn/corn_grain.hpp"
+#include "game/burrito/corn/progress_panel.hpp"
 #include "game/burrito/folding/cook_meat_controller.hpp"
 #include "game/burrito/folding/tortilla_controller.hpp"
 #include "game/burrito/ingredients/chilli_sauce_ingredient.hpp"
@@ -146,6 +150,28 @@ void RegisterFolding() {
       .field("m_MaskRightPositionX", &TortillaController::m_MaskRightPositionX);
 }
 
+void RegisterCorn() {
+  using namespace PaintingSpriteNamespace;
+  Component<CornCleaningController>("CornCleaningController", "CornCleaningController");
+  engine::describe<CornCleaningController>().field("m_Corn", &CornCleaningController::m_Corn);
+  Component<CalculateCorn>("CalculateCorn", "PaintingSpriteNamespace.CalculateCorn");
+  engine::describe<CalculateCorn>()
+      .field("_progressPanel", &CalculateCorn::_progressPanel)
+      .field("m_CornGrain", &CalculateCorn::m_CornGrain)
+      .field("m_Plate", &CalculateCorn::m_Plate)
+      .field("m_CornGrainGO", &CalculateCorn::m_CornGrainGO)
+      .field("m_CornInBlow", &CalculateCorn::m_CornInBlow)
+      .field("_tutorialHandler", &CalculateCorn::_tutorialHandler);
+  Component<CornGrain>("CornGrain", "PaintingSpriteNamespace.CornGrain");
+  engine::describe<CornGrain>().field("speed", &CornGrain::speed).field("time", &CornGrain::time);
+  Component<ProgressPanel>("ProgressPanel", "ProgressPanel");
+  engine::describe<ProgressPanel>()
+      .field("_progressImage", &ProgressPanel::_progressImage)
+      .field("_scale", &ProgressPanel::_scale)
+      .field("_duration", &ProgressPanel::_duration)
+      .field("ease", &ProgressPanel::ease);
+}
+
 }  // namespace
 
 void RegisterGameBurritoTypes() {
@@ -153,6 +179,7 @@ void RegisterGameBurritoTypes() {
   RegisterHub();
   RegisterIngredients();
   RegisterFolding();
+  RegisterCorn();
 }
 
 }  // namespace KWO

@@ -5,6 +5,7 @@
 #include "engine/core/scene_object.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/log/log.hpp"
+#include "game/rolls/painting/picture_area.hpp"
 #include "game/shell/kit/ref_to.hpp"
 #include "service/core/pause/pause_manager.hpp"
 
@@ -26,18 +27,14 @@ bool PaintingBase::SetUp() {
   const engine::Vector3 spriteSize = m_ExampleSprite->local_bounds().size();
   engine::Vector2 colliderSize{spriteSize.x, spriteSize.y};
   if (m_collider2D) m_collider2D->size = colliderSize;
-  engine::Vector3 scale = transform().local_scale();
-  if (const engine::Transform* parent = transform().parent()) {
-    scale.x *= parent->local_scale().x;
-    scale.y *= parent->local_scale().y;
-  }
-  width = colliderSize.x * scale.x;
-  height = colliderSize.y * scale.y;
-  const engine::Vector3 centre = m_collider2D ? m_collider2D->bounds().center : transform().position();
-  left = centre.x - width / 2;
-  right = centre.x + width / 2;
-  top = centre.y + height / 2;
-  bot = centre.y - height / 2;
+  const PixelReveal::PictureArea area = PixelReveal::AreaOf(
+      colliderSize, transform(), m_collider2D ? m_collider2D->bounds().center : transform().position());
+  width = area.width;
+  height = area.height;
+  left = area.left;
+  right = area.right;
+  top = area.top;
+  bot = area.bot;
   texture = engine::Texture::create(m_ExampleTexture->width(), m_ExampleTexture->height(), object().name());
   size = {static_cast<float>(texture->width()), static_cast<float>(texture->height())};
   currentResultPixels = 0;
