@@ -7,6 +7,7 @@
 #include "game/burrito/corn/corn_grain.hpp"
 #include "game/burrito/corn/progress_panel.hpp"
 #include "game/burrito/folding/cook_meat_controller.hpp"
+#include "game/burrito/painting/painting_sprite.hpp"
 #include "game/burrito/folding/tortilla_controller.hpp"
 #include "game/burrito/ingredients/chilli_sauce_ingredient.hpp"
 #include "game/burrito/ingredients/ingredient_controller_base.hpp"
@@ -164,6 +165,7 @@ void RegisterCorn() {
       .field("_tutorialHandler", &CalculateCorn::_tutorialHandler);
   Component<CornGrain>("CornGrain", "PaintingSpriteNamespace.CornGrain");
   engine::describe<CornGrain>().field("speed", &CornGrain::speed).field("time", &CornGrain::time);
+  Component<PaintingSprite, PaintingBase>("PaintingSprite", "PaintingSpriteNamespace.PaintingSprite");
   Component<ProgressPanel>("ProgressPanel", "ProgressPanel");
   engine::describe<ProgressPanel>()
       .field("_progressImage", &ProgressPanel::_progressImage)
