@@ -163,3 +163,57 @@ TEST_F(HubTest, TheEndClearsTheProgressSetsTheCookedFlagAndGoesToTheMap) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HubTest, StartingSetsTheTimeScaleAndLoopsBothCharactersIdle) {
+  engine_.time().set_time_scale(0.5F);
+  Open();
+  Run(0.05);
+  EXPECT_FLOAT_EQ(engine_.time().time_scale(), 1);
+  EXPECT_EQ(TrackAnimation(mascot, 0), "Idle2");
+  EXPECT_EQ(TrackAnimation(father, 0), "Idle2");
+  EXPECT_EQ(Cooking::CookingController::Instance().get(), &hub);
+  EXPECT_EQ(Cooking::TortillaCooking::Instance().get(), &table);
+}
+
+TEST_F(HubTest, ThePhasesActivateTheTableIngredientsInOrderThenReportAnUnknownOne) {
+  Open();
+  for (int phase = 0; phase < 7; ++phase) table.NextPhase();
+  EXPECT_TRUE(stack.executable);
+  EXPECT_TRUE(bottle.executable);
+  EXPECT_TRUE(tin.executable);
+  EXPECT_TRUE(cob.executable);
+  EXPECT_TRUE(meat.executable);
+  EXPECT_TRUE(peper.executable);
+  EXPECT_TRUE(log_.contains("chilli"));
+  EXPECT_FALSE(log_.contains("Unknown phase"));
+  table.NextPhase();
+  EXPECT_TRUE(log_.contains("Unknown phase"));
+}
+
+TEST_F(HubTest, TheCobSwitchesToTheCornSceneOnceAndTheStackSpendsTapsPastItsLastTortilla) {
+  Open();
+  cob.Activate();
+  Tap(cob);
+  EXPECT_FALSE(cob.executable);
+  EXPECT_TRUE(KWO::SceneLoaderBase::IsLoadingLevel());
+  stack.currentIndex = 2;
+  stack.Activate();
+  Tap(stack);
+  EXPECT_EQ(stack.currentIndex, 3);
+  EXPECT_TRUE(stack.executable);
+  EXPECT_FALSE(engine_.prefs().has_key(Cooking::kProgressKey));
+}
+
+TEST_F(HubTest, CookingTheBurritosAtOnceCoversTheScreenThenStartsTheLastPart) {
+  Open();
+  hub.CookBurritos();
+  EXPECT_FALSE(meatBowl.object().active_self());
+  RunTransition();
+  EXPECT_TRUE(meatBowl.object().active_self());
+  EXPECT_TRUE(foldingObject.active_self());
+  EXPECT_FALSE(vegetables.object().active_self());
+}
+
+}  // namespace
