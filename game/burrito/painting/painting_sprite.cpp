@@ -1,8 +1,10 @@
 #include "game/burrito/painting/painting_sprite.hpp"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
+#include "engine/log/log.hpp"
 #include "game/rolls/data/pointer_world.hpp"
 #include "game/shell/audio/audio_controller.hpp"
 
@@ -11,6 +13,9 @@ namespace PaintingSpriteNamespace {
 namespace {
 
 constexpr std::size_t kBytes = 4;
+constexpr int kRowsPerStep = 5;
+constexpr float kStepFrom = 0.03F;
+constexpr float kStepTo = 0.06F;
 
 }  // namespace
 
@@ -38,6 +43,37 @@ void PaintingSprite::PrepareCopy() {
 void PaintingSprite::OnDragBrush() {
   if (_isDrag && !KWO::AudioController::IsSoundPlaying("PaintingOfCactus", KWO::StreamGroup::FX)) {
     KWO::AudioController::PlaySound("PaintingOfCactus", KWO::StreamGroup::FX, 1, false);
+  }
+}
+
+int PaintingSprite::StartRow(const PixelReveal::Canvas& canvas) {
+  const int top = canvas.height - 1;
+  for (int j = top; j >= 0; --j) {
+    for (int i = 0; i < canvas.width; ++i) {
+      if (canvas.ExampleAlpha(i, j) == 0) continue;
+      if (j < top) return j;
+      break;
+    }
+  }
+  return top;
+}
+
+void PaintingSprite::AutoDraw(float /*speed*/) {
+  if (HasCopy()) start_routine(engine::routine(Redraw()));
+}
+
+// Consecutive steps share one row; a step that copies nothing ends it.
+engine::Coroutine PaintingSprite::Redraw() {
+  int row = StartRow(CanvasOf(*texture, *m_ExampleTexture));
+  engine::log_info(std::to_string(row));
+  while (row > 0) {
+    co_yield engine::wait_seconds(object().engine().random().range(kStepFrom, kStepTo));
+    PixelReveal::Canvas canvas = CanvasOf(*texture, *m_ExampleTexture);
+    const int copied = PixelReveal::SweepRows(canvas, row, row - kRowsPerStep);
+    row -= kRowsPerStep;
+    MarkTouched(*texture, canvas);
+    texture->apply();
+    if (copied == 0) co_return;
   }
 }
 

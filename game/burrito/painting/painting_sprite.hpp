@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/engine.hpp"
+#include "engine/core/coroutine.hpp"
 #include "engine/core/event.hpp"
 #include "game/rolls/painting/painting_base.hpp"
 
@@ -22,7 +23,14 @@ class PaintingSprite : public PaintingBase {
 
   PaintingSprite() { m_Percent = 50; }
 
+  // The row the redraw starts from: the highest row below the top that
+  // shows a pixel, else the top row.
+  static int StartRow(const PixelReveal::Canvas& canvas);
+
   void Activate() { isActive = true; }
+  // Redraws the picture from the top down, six rows per step every
+  // 0.03 to 0.06 s; `speed` is not used.
+  void AutoDraw(float speed);
   void Disactivate() { isActive = false; }
   void on_pointer_up() override;
 
@@ -34,6 +42,9 @@ class PaintingSprite : public PaintingBase {
   void OnDragBrush() override;
   void OnDragBand(bool drawn) override { _isDrag = drawn; }
   void OnCompleted() override;
+
+ private:
+  engine::Coroutine Redraw();
 };
 
 }  // namespace PaintingSpriteNamespace

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "burrito_fixture.hpp"
 #include "engine/physics2d/box_collider_2d.hpp"
@@ -114,6 +116,38 @@ TEST_F(PaintingSpriteTest, TheWipingSoundNeedsAFrameThatMovedMoreThanTheRadius) 
   painter->on_pointer_up();
   EXPECT_FALSE(painter->mouseClickPositonPoint.has_value());
   EXPECT_FALSE(painter->mousePreviousClickPositonPoint.has_value());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PaintingSpriteStartRow, TheHighestShowingRowBelowTheTopElseTheTop) {
+  struct Case {
+    std::vector<int> showing_rows;
+    int expected;
+  };
+  for (const Case& c : {Case{{0, 3}, 3}, Case{{7}, 7}, Case{{7, 2}, 2}, Case{{}, 7}, Case{{6, 7}, 6}}) {
+    std::vector<std::uint8_t> example(8 * 8 * 4, 0);
+    for (int row : c.showing_rows) example[static_cast<std::size_t>(row * 8 + 4) * 4 + 3] = 255;
+    std::vector<std::uint8_t> copy(example.size(), 0);
+    const PixelReveal::Canvas canvas{.copy = copy, .width = 8, .height = 8, .example = example, .example_width = 8,
+                                     .example_height = 8, .touched = {}, .rule = PixelReveal::Rule::Erase};
+    EXPECT_EQ(PaintingSprite::StartRow(canvas), c.expected) << c.showing_rows.size();
+  }
+}
+
+TEST_F(PaintingSpriteTest, TheRedrawBringsBackTheWipedPictureAndLogsItsStartRow) {
+  painter->Activate();
+  painter->PressStep(WorldOf(50, 3));
+  ASSERT_EQ(AlphaAt(50, 3), 0);
+  const int erased = painter->currentResultPixels;
+  painter->AutoDraw(1);
+  const std::vector<engine::LogRecord> records = log_.records();
+  EXPECT_TRUE(std::any_of(records.begin(), records.end(), [](const auto& r) { return r.message == "9"; }));
+  Run(1);
+  EXPECT_EQ(AlphaAt(50, 3), 255);
+  EXPECT_EQ(painter->currentResultPixels, erased);
 }
 
 }  // namespace
