@@ -1,6 +1,7 @@
 #include "registration.hpp"
 
 #include "engine/engine_types.hpp"
+#include "game/burrito/game_burrito_types.hpp"
 #include "game/classic/game_classic_types.hpp"
 #include "game/pizza/game_pizza_types.hpp"
 #include "game/rolls/game_rolls_types.hpp"
@@ -25,6 +26,7 @@ void register_modules() {
   KWO::RegisterGameClassicTypes();
   Game::Scripts::RegisterGamePizzaTypes();
   KWO::RegisterGameRollsTypes();
+  KWO::RegisterGameBurritoTypes();
 }
 
 void attach_services(engine::Engine& engine) { KWO::InstallServiceCore(engine); }

@@ -33,7 +33,8 @@ void BM_RicePainterStep(benchmark::State& state) {
                                .example = std::as_const(*example).pixel_bytes(),
                                .example_width = kSize,
                                .example_height = kSize,
-                               .touched = {}};
+                               .touched = {},
+                               .rule = PixelReveal::Rule::Reveal};
     const PixelReveal::Window window = PixelReveal::GroupWindow(current.x, current.y, kRadius, kSize, kSize);
     int written = 0;
     if (PixelReveal::ChekColorOfGroupPixels(canvas, window)) {

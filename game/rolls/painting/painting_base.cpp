@@ -5,6 +5,7 @@
 #include "engine/core/scene_object.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/log/log.hpp"
+#include "game/rolls/painting/picture_area.hpp"
 #include "game/shell/kit/ref_to.hpp"
 #include "service/core/pause/pause_manager.hpp"
 
@@ -26,24 +27,24 @@ bool PaintingBase::SetUp() {
   const engine::Vector3 spriteSize = m_ExampleSprite->local_bounds().size();
   engine::Vector2 colliderSize{spriteSize.x, spriteSize.y};
   if (m_collider2D) m_collider2D->size = colliderSize;
-  engine::Vector3 scale = transform().local_scale();
-  if (const engine::Transform* parent = transform().parent()) {
-    scale.x *= parent->local_scale().x;
-    scale.y *= parent->local_scale().y;
-  }
-  width = colliderSize.x * scale.x;
-  height = colliderSize.y * scale.y;
-  const engine::Vector3 centre = m_collider2D ? m_collider2D->bounds().center : transform().position();
-  left = centre.x - width / 2;
-  right = centre.x + width / 2;
-  top = centre.y + height / 2;
-  bot = centre.y - height / 2;
+  const PixelReveal::PictureArea area = PixelReveal::AreaOf(
+      colliderSize, transform(), m_collider2D ? m_collider2D->bounds().center : transform().position());
+  width = area.width;
+  height = area.height;
+  left = area.left;
+  right = area.right;
+  top = area.top;
+  bot = area.bot;
   texture = engine::Texture::create(m_ExampleTexture->width(), m_ExampleTexture->height(), object().name());
   size = {static_cast<float>(texture->width()), static_cast<float>(texture->height())};
   currentResultPixels = 0;
+  PrepareCopy();
+  return true;
+}
+
+void PaintingBase::PrepareCopy() {
   countResultPixels = texture->width() * texture->height();
   ResetCopy();
-  return true;
 }
 
 void PaintingBase::ResetCopy() {
@@ -75,7 +76,8 @@ PixelReveal::Canvas PaintingBase::CanvasOf(engine::Texture& written, engine::Tex
           .example = std::as_const(example).pixel_bytes(),
           .example_width = example.width(),
           .example_height = example.height(),
-          .touched = {}};
+          .touched = {},
+          .rule = PaintRule()};
 }
 
 void PaintingBase::MarkTouched(engine::Texture& written, const PixelReveal::Canvas& canvas) {
@@ -99,12 +101,13 @@ void PaintingBase::MapPosition(engine::Vector3 position) {
   y = PixelReveal::MapAxis(texture->height(), bot, top, position.y, -1);
 }
 
-void PaintingBase::PaintGroup() {
+void PaintingBase::PaintGroup(bool dragging) {
   x = PixelReveal::ClampToTexture(x, texture->width());
   y = PixelReveal::ClampToTexture(y, texture->height());
   window = PixelReveal::GroupWindow(x, y, m_Radius, texture->width(), texture->height());
   PixelReveal::Canvas canvas = CanvasOf(*texture, *m_ExampleTexture);
   if (!PixelReveal::ChekColorOfGroupPixels(canvas, window)) return;
+  if (dragging) OnDragBrush();
   currentResultPixels += PixelReveal::ChangeGroupPixels(canvas, window, x, y, m_Radius, BrushShape());
   MarkTouched(*texture, canvas);
   texture->apply();
@@ -113,7 +116,7 @@ void PaintingBase::PaintGroup() {
 void PaintingBase::PressStep(engine::Vector3 position) {
   if (!HasCopy()) return;
   MapPosition(position);
-  PaintGroup();
+  PaintGroup(false);
 }
 
 void PaintingBase::DragStep(engine::Vector3 position) {
@@ -121,11 +124,12 @@ void PaintingBase::DragStep(engine::Vector3 position) {
   mousePreviousClickPositonPoint = mouseClickPositonPoint;
   MapPosition(position);
   mouseClickPositonPoint = Roles::Point(x, y);
-  PaintGroup();
-  if (!mousePreviousClickPositonPoint ||
-      PixelReveal::Distance(*mouseClickPositonPoint, *mousePreviousClickPositonPoint) <= static_cast<float>(m_Radius)) {
-    return;
-  }
+  PaintGroup(true);
+  const bool band =
+      mousePreviousClickPositonPoint &&
+      PixelReveal::Distance(*mouseClickPositonPoint, *mousePreviousClickPositonPoint) > static_cast<float>(m_Radius);
+  OnDragBand(band);
+  if (!band) return;
   PixelReveal::Canvas canvas = CanvasOf(*texture, *m_ExampleTexture);
   currentResultPixels +=
       PixelReveal::DrawRectangle(canvas, *mouseClickPositonPoint, *mousePreviousClickPositonPoint, m_Radius);

@@ -69,6 +69,13 @@ class PaintingBase : public engine::Script, public engine::PointerHandler {
   virtual void OnCompleted() = 0;
   // Whether the press and drag steps may run now.
   virtual bool CanPaint() const { return isActive; }
+  virtual PixelReveal::Rule PaintRule() const { return PixelReveal::Rule::Reveal; }
+  // The copy at set-up: cleared and shown; the share counts the whole area.
+  virtual void PrepareCopy();
+  // A drag frame whose brush window holds a showing pixel, before the brush.
+  virtual void OnDragBrush() {}
+  // Each drag frame: whether it drew a band to the previous point.
+  virtual void OnDragBand(bool /*drawn*/) {}
 
   bool HasCopy() const { return texture != nullptr; }
   PixelReveal::Canvas CanvasOf(engine::Texture& written, engine::Texture& example) const;
@@ -81,5 +88,5 @@ class PaintingBase : public engine::Script, public engine::PointerHandler {
  private:
   bool SetUp();
   void MapPosition(engine::Vector3 position);
-  void PaintGroup();
+  void PaintGroup(bool dragging);
 };

@@ -76,6 +76,12 @@ std::uint8_t Canvas::ExampleAlpha(int i, int j) const {
 int Canvas::Write(int i, int j) {
   if (i < 0 || j < 0 || i >= width || j >= height || ExampleAlpha(i, j) == 0) return 0;
   std::uint8_t* pixel = copy.data() + (static_cast<std::size_t>(j) * width + i) * kBytes;
+  if (rule == Rule::Erase) {
+    if (pixel[kAlpha] == 0) return 0;
+    std::memset(pixel, 0, kBytes);
+    touched.add(i, j);
+    return 1;
+  }
   if (pixel[kAlpha] == kOpaque) return 0;
   std::memcpy(pixel, example.data() + (static_cast<std::size_t>(j) * example_width + i) * kBytes, kBytes);
   touched.add(i, j);

@@ -21,6 +21,10 @@ struct Box {
   void add(int x, int y);
 };
 
+// Reveal copies a showing example pixel into a copy pixel not yet opaque;
+// Erase clears a copy pixel that still shows where the example shows.
+enum class Rule { Reveal, Erase };
+
 struct Canvas {
   std::span<std::uint8_t> copy;
   int width = 0;
@@ -30,10 +34,10 @@ struct Canvas {
   int example_width = 0;
   int example_height = 0;
   Box touched;
+  Rule rule = Rule::Reveal;
 
   std::uint8_t ExampleAlpha(int i, int j) const;
-  // The write rule: an example pixel that shows, over a copy pixel that is
-  // not yet opaque, is copied; 1 when written.
+  // The write rule (see Rule); 1 when written.
   int Write(int i, int j);
 };
 

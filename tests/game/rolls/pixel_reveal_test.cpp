@@ -27,7 +27,7 @@ struct Fixture {
   void SetExampleAlpha(int i, int j, std::uint8_t alpha) { example[(j * width + i) * 4 + 3] = alpha; }
   std::uint8_t CopyAlpha(int i, int j) const { return copy[(j * width + i) * 4 + 3]; }
   Canvas canvas() { return {.copy = copy, .width = width, .height = height, .example = example,
-                            .example_width = width, .example_height = height, .touched = {}}; }
+                            .example_width = width, .example_height = height, .touched = {}, .rule = PixelReveal::Rule::Reveal}; }
   std::set<std::pair<int, int>> Written() const {
     std::set<std::pair<int, int>> written;
     for (int j = 0; j < height; ++j) {
