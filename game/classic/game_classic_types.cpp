@@ -12,6 +12,7 @@
 #include "game/classic/eggs/on_ketchup_tap.hpp"
 #include "game/classic/eggs/stolegs.hpp"
 #include "game/classic/events/event_sound_controller.hpp"
+#include "game/classic/kitchen_tools/knife_controller.hpp"
 #include "game/classic/lines/drawline.hpp"
 #include "game/classic/lines/get_color.hpp"
 #include "game/classic/lines/line_particle.hpp"
@@ -224,6 +225,15 @@ void RegisterEggs() {
       .field("_spotStart", &OnKetchupTap::_spotStart);
 }
 
+// The kitchen tools of the dessert scenes.
+void RegisterKitchenTools() {
+  Component<KnifeController>("KnifeController");
+  engine::describe<KnifeController>()
+      .field("BasePosition", &KnifeController::BasePosition)
+      .field("ReadyToSlicePosition", &KnifeController::ReadyToSlicePosition)
+      .field("EndSlicePosition", &KnifeController::EndSlicePosition);
+}
+
 }  // namespace
 
 void RegisterGameClassicTypes() {
@@ -235,6 +245,7 @@ void RegisterGameClassicTypes() {
   RegisterTable();
   RegisterLines();
   RegisterEggs();
+  RegisterKitchenTools();
 }
 
 }  // namespace KWO
