@@ -7,7 +7,12 @@
 #include "game/classic/dough/level1.hpp"
 #include "game/classic/eating/cake_controller.hpp"
 #include "game/classic/eating/eating_controller.hpp"
+#include "game/classic/eggs/ketchup_bottle_handler.hpp"
+#include "game/classic/eggs/level4.hpp"
+#include "game/classic/eggs/on_ketchup_tap.hpp"
+#include "game/classic/eggs/stolegs.hpp"
 #include "game/classic/events/event_sound_controller.hpp"
+#include "game/classic/kitchen_tools/knife_controller.hpp"
 #include "game/classic/lines/drawline.hpp"
 #include "game/classic/lines/get_color.hpp"
 #include "game/classic/lines/line_particle.hpp"
@@ -190,6 +195,45 @@ void RegisterLines() {
       .field("m_Points", &LineParticle::m_Points);
 }
 
+// The fried eggs and their table.
+void RegisterEggs() {
+  const auto& eggs = Component<level4>("level4");
+  engine::describe<level4>()
+      .field("VimmsAnimator", &level4::VimmsAnimator)
+      .field("EgsAnimator", &level4::EgsAnimator)
+      .field("SolAnimator", &level4::SolAnimator)
+      .field("OilAnimator", &level4::OilAnimator)
+      .field("OilkapliAnimator", &level4::OilkapliAnimator)
+      .field("EgsVnutriAnimator", &level4::EgsVnutriAnimator)
+      .field("ScovorodaAnimator", &level4::ScovorodaAnimator)
+      .field("egs1", &level4::egs1)
+      .field("egs2", &level4::egs2)
+      .field("_soundHelperRepeatTime", &level4::_soundHelperRepeatTime);
+  AddAuthoredMethod(eggs, "PlayVoiceByName", &level4::PlayVoiceByName);
+  const auto& table = Component<stolegs>("stolegs");
+  AddAuthoredMethod(table, "NextScene", &stolegs::NextScene);
+  AddAuthoredMethod(table, "ketchup", &stolegs::ketchup);
+  Component<KetchupBottleHandler>("KetchupBottleHandler");
+  engine::describe<KetchupBottleHandler>().field("_actionAnimationName", &KetchupBottleHandler::_actionAnimationName);
+  Component<OnKetchupTap>("OnKetchupTap");
+  engine::describe<OnKetchupTap>()
+      .field("MoveTime", &OnKetchupTap::MoveTime)
+      .field("KetchupBottleHandler", &OnKetchupTap::ketchupBottleHandler)
+      .field("StandBySPot", &OnKetchupTap::StandBySPot)
+      .field("MaxTapCount", &OnKetchupTap::MaxTapCount)
+      .field("MinTapCount", &OnKetchupTap::MinTapCount)
+      .field("_spotStart", &OnKetchupTap::_spotStart);
+}
+
+// The kitchen tools of the dessert scenes.
+void RegisterKitchenTools() {
+  Component<KnifeController>("KnifeController");
+  engine::describe<KnifeController>()
+      .field("BasePosition", &KnifeController::BasePosition)
+      .field("ReadyToSlicePosition", &KnifeController::ReadyToSlicePosition)
+      .field("EndSlicePosition", &KnifeController::EndSlicePosition);
+}
+
 }  // namespace
 
 void RegisterGameClassicTypes() {
@@ -200,6 +244,8 @@ void RegisterGameClassicTypes() {
   RegisterPlating();
   RegisterTable();
   RegisterLines();
+  RegisterEggs();
+  RegisterKitchenTools();
 }
 
 }  // namespace KWO

@@ -42,7 +42,7 @@ float ListFingerObjects::SecondsOf(float secToActivate) const {
 }
 
 void ListFingerObjects::StartObject(float secToActivate, bool isResetParams) {
-  start_routine(engine::routine(Activation(0, SecondsOf(secToActivate), isResetParams)));
+  Call(0, SecondsOf(secToActivate), isResetParams);
 }
 
 void ListFingerObjects::NextObject(float secToActivate) {
@@ -51,7 +51,11 @@ void ListFingerObjects::NextObject(float secToActivate) {
   ++_currIndex;
   if (!InRange(_currIndex)) return;
   if (const auto& spot = _listObjects[static_cast<std::size_t>(_currIndex)]) spot->ResetParams();
-  start_routine(engine::routine(Activation(_currIndex, SecondsOf(secToActivate), false)));
+  Call(_currIndex, SecondsOf(secToActivate));
+}
+
+void ListFingerObjects::Call(int index, float seconds, bool isResetParams) {
+  start_routine(engine::routine(Activation(index, seconds, isResetParams)));
 }
 
 void ListFingerObjects::TurnOff() {

@@ -43,6 +43,8 @@ class ListFingerObjects : public engine::Script {
   void StartObject(float secToActivate = 0, bool isResetParams = false);
   void NextObject(float secToActivate = 0);
   void TurnOff();
+  // Shows the finger of spot `index` after the wait (the routine behind the others).
+  void Call(int index, float seconds, bool isResetParams = false);
 
   void awake() override;
   void on_enable() override;

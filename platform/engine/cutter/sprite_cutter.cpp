@@ -103,6 +103,8 @@ std::vector<SceneObject*> SpriteCutter::cut_object(SceneObject& object, Vector2 
     if (std::abs(signed_area(half)) * area_scale < kMinPieceArea) continue;
     pieces.push_back(&make_piece(*engine_, object, *look, half));
   }
+  // Gone at once for finds and physics; the object itself goes at the end of the frame.
+  object.set_active(false);
   engine_->destroy(object);
   return pieces;
 }

@@ -127,6 +127,25 @@ INSTANTIATE_TEST_SUITE_P(
                      {"MainCamera"}}),
     [](const auto& info) { return std::string(info.param.scene); });
 
+INSTANTIATE_TEST_SUITE_P(
+    Eggs, ClassicContent,
+    ::testing::Values(
+        SceneContent{"Egg",
+                     {{"Vimmsa", kMascotStates, kMascotTriggers},
+                      {"масло", {"idle", "masloksckovorode", "oilscovorodanazad"}, {}},
+                      {"капли масла", {"idle", "oilkapliscovoroda"}, {}},
+                      {"яйцо", {"idle", "egsscovoroda"}, {}},
+                      {"яйцо внутри", {"idle", "egsscovorodavnutri"}, {}},
+                      {"солонка", {"solidle", "solscovoroda"}, {}},
+                      {"сковорода", {"idle", "egstotarelka"}, {}}},
+                     {"масло", "солонка", "сковорода", "egs1", "Finger"},
+                     {"egs", "vimmsa", "MainCamera"}},
+        SceneContent{"Egg_Decor",
+                     {},
+                     {"яйцо 1", "кетчуп", "OnKetchupTap", "StandBySpot", "SpotStart", "BannerPanel", "Next", "Finger"},
+                     {"ketch", "DontDestroy", "MainCamera"}}),
+    [](const auto& info) { return std::string(info.param.scene); });
+
 TEST_F(ClassicTest, TheDoughHasThreeDropsAndTheBowlItsTiltClip) {
   Load("Blin");
   EXPECT_EQ(Find("level1").get_component<level1>()->kapli.size(), 3u);

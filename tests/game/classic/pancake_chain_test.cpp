@@ -17,9 +17,12 @@
 #include "game/classic/pancake_table/stolblin.hpp"
 #include "game/shell/audio/audio_controller.hpp"
 #include "support/child/scripted_child.hpp"
+#include "chain_checks.hpp"
 
 namespace {
 
+using classic_testing::ExpectEaten;
+using classic_testing::ExpectNoErrors;
 using test_support::ScriptedChild;
 
 constexpr int kLongWait = 1200;
@@ -130,21 +133,6 @@ void PlayPancakes(ScriptedChild& child) {
   ASSERT_TRUE(child.wait_for_scene("Map", kLongWait));
 }
 
-void ExpectNoErrors(const ScriptedChild& child) {
-  for (const auto& record : child.log().records()) {
-    EXPECT_LT(record.level, engine::LogLevel::Error) << record.message;
-  }
-}
-
-void ExpectEaten() {
-  const auto& eating = EatingController::Statics();
-  EXPECT_TRUE(eating.IsEating);
-  for (const bool flag : {eating.torts, eating.keks, eating.blin, eating.egs, eating.ekler, eating.biscuit,
-                          eating.iceCream, eating.jam}) {
-    EXPECT_FALSE(flag);
-  }
-}
-
 // The mascot's lines of the dough scene in the order they start, each with the step it starts in.
 class DoughLines {
  public:
@@ -191,18 +179,11 @@ TEST(PancakeChain, AChildPlaysPancakesFromTheDoughToTheMap) {
 // From the map's pancake button through the chain and back to the map.
 TEST(PancakeChain, ThePancakeButtonOfTheMapLeadsThroughTheChainBack) {
   ScriptedChild child({.seed = 7, .start_scene = ""});
-  ASSERT_TRUE(child.wait_for_scene("MainMenu"));
-  ASSERT_TRUE(child.wait_fade_gone(120));
-  child.step(360);  // the ads manager comes 5 s into a run; leaving a dish before then is an error
-  ASSERT_TRUE(child.tap("MenuCanvas/Play"));
-  ASSERT_TRUE(child.wait_for_scene("Map"));
-  ASSERT_TRUE(child.wait_fade_gone());
-  ASSERT_TRUE(child.wait_active("Dishes/Blin", kLongWait));
-  child.step(120);  // the dish buttons pop in
-  ASSERT_TRUE(child.tap("Dishes/Blin"));
+  classic_testing::TapDishOnTheMap(child, "Dishes/Blin");
+  ASSERT_FALSE(HasFatalFailure());
   PlayPancakes(child);
   ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(child.scene_log(), std::string("scene: InitScene\nscene: MainMenu\nscene: Map\n") + kChain);
+  EXPECT_EQ(child.scene_log(), std::string(classic_testing::kBootToMap) + kChain);
   ExpectNoErrors(child);
 }
 

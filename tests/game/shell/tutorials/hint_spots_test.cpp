@@ -190,6 +190,21 @@ TEST_F(SpotChainTest, ADealtWithSpotStaysHiddenUntilReset) {
   EXPECT_EQ(list_->_currIndex, 2);
 }
 
+// A call shows the spot it names after 1 s plus its seconds less 1 s, and
+// leaves the current index alone; an index past the list shows nothing.
+TEST_F(SpotChainTest, ACallShowsTheNamedSpotAfterItsWait) {
+  list_->Call(1, 3);
+  Run(2.9);
+  EXPECT_FALSE(FingerShown(1));
+  Run(0.2);
+  EXPECT_TRUE(FingerShown(1));
+  EXPECT_FALSE(FingerShown(0));
+  EXPECT_EQ(list_->_currIndex, 0);
+  list_->Call(2, 0);
+  Run(2);
+  EXPECT_FALSE(log_.contains(engine::LogLevel::Error, ""));
+}
+
 TEST_F(SpotChainTest, ASpotWithoutAFingerChildWarns) {
   engine::SceneObject& bare = engine_.create_object("Plate");
   bare.add_component<FingerFinder>().Activate(true);

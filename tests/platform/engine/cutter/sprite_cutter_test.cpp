@@ -105,9 +105,21 @@ TEST_F(SpriteCutterTest, PiecesSplitTheAreaAndKeepTheLookTheBodyAndThePicture) {
     const SceneObject* holder = point.x < 2.1f ? pieces[0] : pieces[1];  // the first piece lies left of the stroke
     EXPECT_EQ(shown_at(*holder, point), original_at(point));
   }
-  EXPECT_EQ(butter_count(), 3u);  // the block goes at the end of the frame
+  EXPECT_EQ(butter_count(), 2u) << "the cut block is inactive at once";
   engine_.step(0.02);
   EXPECT_EQ(butter_count(), 2u);
+}
+
+// Cuts one after the other, each in its own frame: right after each cut the
+// pieces are counted without the block they came from.
+TEST_F(SpriteCutterTest, APieceCountRightAfterEachCutLeavesOutTheCutBlock) {
+  std::size_t expected = 2;
+  for (float x : {1.65f, 1.8f, 1.95f, 2.1f, 2.25f}) {
+    cutter_.cut({x, 0}, {x, 2});
+    EXPECT_EQ(butter_count(), expected) << x;
+    ++expected;
+    engine_.step(0.02);
+  }
 }
 
 TEST_F(SpriteCutterTest, StrokesCutPiecesAgainWithinAndAcrossFrames) {

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "engine/log/log_capture.hpp"
+#include "game/classic/eating/eating_controller.hpp"
+#include "support/child/scripted_child.hpp"
+
+// Checks shared by the dish chains played end to end.
+namespace classic_testing {
+
+inline void ExpectNoErrors(const test_support::ScriptedChild& child) {
+  for (const auto& record : child.log().records()) {
+    EXPECT_LT(record.level, engine::LogLevel::Error) << record.message;
+  }
+}
+
+// The dish was eaten and every dish flag is clear again.
+inline void ExpectEaten() {
+  const auto& eating = EatingController::Statics();
+  EXPECT_TRUE(eating.IsEating);
+  for (const bool flag : {eating.torts, eating.keks, eating.blin, eating.egs, eating.ekler, eating.biscuit,
+                          eating.iceCream, eating.jam}) {
+    EXPECT_FALSE(flag);
+  }
+}
+
+// The scenes a run from the boot scene passes before the dish.
+inline constexpr const char* kBootToMap = "scene: InitScene\nscene: MainMenu\nscene: Map\n";
+
+// From the boot scene through the menu to the map, then a tap on the dish's map button.
+inline void TapDishOnTheMap(test_support::ScriptedChild& child, const char* button) {
+  ASSERT_TRUE(child.wait_for_scene("MainMenu"));
+  ASSERT_TRUE(child.wait_fade_gone(120));
+  child.step(360);  // the ads manager comes 5 s into a run; leaving a dish before then is an error
+  ASSERT_TRUE(child.tap("MenuCanvas/Play"));
+  ASSERT_TRUE(child.wait_for_scene("Map"));
+  ASSERT_TRUE(child.wait_fade_gone());
+  ASSERT_TRUE(child.wait_active(button, 1200));
+  child.step(120);  // the dish buttons pop in
+  ASSERT_TRUE(child.tap(button));
+}
+
+}  // namespace classic_testing
