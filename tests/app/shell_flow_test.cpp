@@ -43,8 +43,8 @@ TEST(ShellFlow, MenuToMapToADishAndBackKeepsTheMusicPlaying) {
   bool started = false;
   map->OnStart.add_listener([&] { started = true; });
   ASSERT_TRUE(child.wait_until("the map to start", [&] { return started; }));
-  ASSERT_TRUE(child.tap("Dishes/Keks"));
-  ASSERT_TRUE(child.wait_for_scene("Keks"));
+  ASSERT_TRUE(child.tap("Dishes/Tort"));
+  ASSERT_TRUE(child.wait_for_scene("Tort"));
   EXPECT_EQ(Music(), music);
 
   child.key(engine::KeyCode::Escape);
@@ -54,7 +54,7 @@ TEST(ShellFlow, MenuToMapToADishAndBackKeepsTheMusicPlaying) {
   for (const auto& record : child.log().records()) {
     EXPECT_LT(record.level, engine::LogLevel::Error) << record.message;
   }
-  EXPECT_EQ(child.scene_log(), "scene: InitScene\nscene: MainMenu\nscene: Map\nscene: Keks\nscene: Map\n");
+  EXPECT_EQ(child.scene_log(), "scene: InitScene\nscene: MainMenu\nscene: Map\nscene: Tort\nscene: Map\n");
   ASSERT_TRUE(child.wait_fade_gone());  // so the replay's last screen shows the map
   child.keep_run("ShellRoad");
 }

@@ -183,6 +183,7 @@ void DoughLevelKit::FinishStep(int step) {
 engine::Coroutine DoughLevelKit::Waitvimmsa() {
   const engine::Yield wait = engine::wait_seconds(kStepEndWait);
   co_yield wait;
+  BeforeStepAdvance();
   ++Step();
   razrnashatie = true;
   ArrowTimer() = true;

@@ -113,6 +113,8 @@ class DoughLevelKit : public engine::Script {
   virtual const char* SpongeLine() const { return "qz-57"; }
   // All drops are wiped: the switch to the next scene.
   virtual void DropsWiped();
+  // A step's end, just before the counter moves on.
+  virtual void BeforeStepAdvance() {}
   // A stroke of the whisk starts (true) or holds still or ends (false).
   virtual void StrokeSound(bool stroking);
 

@@ -94,7 +94,11 @@ void level2::MilkPour() {
   classic::Play(milk, "milk");
   pourRunning = false;
   EndPour();
-  Say("qz-6");
+}
+
+void level2::BeforeStepAdvance() {
+  activepodskazka = true;
+  if (Step() == 1) Say("qz-6");
 }
 
 void level2::SplitMiddle(int step) {

@@ -71,6 +71,7 @@ class level2 : public DoughLevelKit {
   const char* SpongeLine() const override { return "qz-43"; }
   void DropsWiped() override;
   void StrokeSound(bool stroking) override;
+  void BeforeStepAdvance() override;
 
  private:
   void ScheduleMilkPour();

@@ -54,5 +54,45 @@ TEST_F(CupcakeDoughTest, WithoutASplashTheFirstWipePressSwitchesOnce) {
   EXPECT_EQ(Count(engine::LogLevel::Error), 0);
 }
 
+// A step's end allows miss reports again, without the 4 s quiet.
+TEST_F(CupcakeDoughTest, AStepEndAllowsMissesAgain) {
+  level2::Statics().deystvie = 2;
+  Tap(Find("сахар").transform().position());
+  ASSERT_TRUE(level2::Statics().mimo);
+  level2::Statics().mimo = false;
+  Tap(Find("яйцо").transform().position());
+  StepUntil([] { return level2::Statics().deystvie == 3; });
+  ASSERT_EQ(level2::Statics().deystvie, 3);
+  ASSERT_LT(Now(), 4);
+  Tap(Find("сахар").transform().position());
+  EXPECT_TRUE(level2::Statics().mimo);
+}
+
+// Heard, the whisk's sound plays on the moving frames of a stroke and holds on a still one.
+TEST_F(CupcakeDoughTest, TheWhiskSoundFollowsTheStroke) {
+  KWO::AudioController::MuteStreams(KWO::StreamGroup::FX, false);
+  Load("Keks");
+  level_ = Find("level2").get_component<level2>();
+  level2::Statics().deystvie = 9;
+  level_->timanimat = level2::kWhiskLeadIn;
+  const auto at = Screen({0, 3.8F, 0});
+  input_.move(at);  // the pointer stands there before the press
+  Step();
+  input_.press(at);
+  Step();
+  EXPECT_FALSE(level_->loshkaAudio->is_playing()) << "no movement yet";
+  input_.move({at.x + 20, at.y});
+  Step();
+  EXPECT_TRUE(level_->loshkaAudio->is_playing());
+  Step();
+  EXPECT_FALSE(level_->loshkaAudio->is_playing()) << "a still frame holds it";
+  input_.move({at.x + 40, at.y});
+  Step();
+  EXPECT_TRUE(level_->loshkaAudio->is_playing());
+  input_.release({at.x + 40, at.y});
+  Step();
+  EXPECT_FALSE(level_->loshkaAudio->is_playing());
+}
+
 }  // namespace
 }  // namespace classic_testing
