@@ -53,5 +53,38 @@ TEST_F(HintArrowTest, AMissPulsesOnTheNextFrame) {
   EXPECT_EQ(arrow_->element.get(), &Find("молоко"));
 }
 
+// While the miss flag stays set the wait advances twice a frame.
+TEST_F(HintArrowTest, AfterAMissTheWaitAdvancesTwiceAFrame) {
+  Step(30);
+  Tap(Find("сахар").transform().position());
+  for (int frame = 0; frame < 90 && arrow_->active; ++frame) Step();
+  ASSERT_FALSE(arrow_->active);
+  const float before = HintArrowStatics::Get().timer;
+  Step(6);
+  EXPECT_NEAR(HintArrowStatics::Get().timer - before, 12 * kDt, 1e-4);
+}
+
+// A waiting window shorter than a frame is missed: the wait resets at 5 s without a pulse.
+TEST_F(HintArrowTest, AWindowShorterThanAFrameIsMissed) {
+  arrow_->timeanim = 0;
+  HintArrowStatics::Get().timer = 4.001F;
+  Step();
+  EXPECT_FALSE(arrow_->active);
+  for (int frame = 0; frame < 70 && HintArrowStatics::Get().timer > 0.1F; ++frame) Step();
+  EXPECT_LT(HintArrowStatics::Get().timer, 0.1F);
+  EXPECT_FALSE(arrow_->active);
+}
+
+// Outside the dough scenes the arrow does nothing.
+TEST_F(HintArrowTest, OutsideTheDoughScenesNothingPulses) {
+  Load("Map");
+  auto& holder = engine_.create_object("arrow");
+  auto& hint = holder.add_component<arrow>();
+  HintArrowStatics::Get().timer = 1;
+  Step(2);
+  EXPECT_EQ(HintArrowStatics::Get().timer, 1);
+  EXPECT_FALSE(hint.active);
+}
+
 }  // namespace
 }  // namespace classic_testing
