@@ -179,7 +179,15 @@ INSTANTIATE_TEST_SUITE_P(
                      {"миска", "протвень", "plus", "minus", "New Text (2)", "hour", "minutes"},
                      {"vimmsa", "MainCamera"}},
         SceneContent{"Keks_Decor", {}, {"Иггридиенты", "к 1 (1)", "BannerPanel", "Exit", "посыпка"},
-                     {"DontDestroy", "DontDestroyFull", "vimmsa", "MainCamera"}}),
+                     {"DontDestroy", "DontDestroyFull", "vimmsa", "MainCamera"}},
+        SceneContent{"Tort_Bake",
+                     {{"миска", {"idle", "miskakformetort"}, {}},
+                      {"дверца", {"idle", "dver", "dverzakryt"}, {}},
+                      {"таймер", {"idle", "sizeindicator1", "sizeindicatorobr1"}, {}},
+                      {"forma", {"idle", "formatort11"}, {}},
+                      {"тесто в форме", {"idle", "tortforma"}, {}}},
+                     {"миска", "forma", "plus", "minus", "New Text (2)", "hour", "minutes", "торт"},
+                     {"vimmsa", "MainCamera"}}),
     [](const auto& info) { return std::string(info.param.scene); });
 
 // The milk's clip, whose length starts the pour on its own, is authored.

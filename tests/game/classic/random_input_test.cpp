@@ -54,6 +54,6 @@ TEST_P(RandomInput, TheSceneSurvivesRandomInput) {
 INSTANTIATE_TEST_SUITE_P(Pancakes, RandomInput,
                          ::testing::Values("Blin", "Blin_Bake", "Blin_Decor", "Eating", "BlinPlating",
                                            "LineParticleDemo"));
-INSTANTIATE_TEST_SUITE_P(Cupcakes, RandomInput, ::testing::Values("Keks", "Keks_Bake", "Keks_Decor"));
+INSTANTIATE_TEST_SUITE_P(Cupcakes, RandomInput, ::testing::Values("Keks", "Keks_Bake", "Keks_Decor", "Tort_Bake"));
 
 }  // namespace
