@@ -5,6 +5,11 @@
 #include "engine/data/describe.hpp"
 #include "game/classic/dough/dough_colour_blend.hpp"
 #include "game/classic/dough/level1.hpp"
+#include "game/classic/dough/level2.hpp"
+#include "game/classic/dough/arrow.hpp"
+#include "game/classic/cupcake_table/stolkeks.hpp"
+#include "game/classic/ovens/duhovka.hpp"
+#include "game/classic/ovens/duhovkatort.hpp"
 #include "game/classic/eating/cake_controller.hpp"
 #include "game/classic/eating/eating_controller.hpp"
 #include "game/classic/eggs/ketchup_bottle_handler.hpp"
@@ -234,6 +239,81 @@ void RegisterKitchenTools() {
       .field("EndSlicePosition", &KnifeController::EndSlicePosition);
 }
 
+// The fields both ovens share.
+template <class Oven>
+engine::Describe<Oven> DescribeOven() {
+  engine::Describe<Oven> oven;
+  oven.field("miska", &Oven::miska)
+      .field("dverduhovka", &Oven::dverduhovka)
+      .field("indi", &Oven::indi)
+      .field("indicator", &Oven::indicator)
+      .field("greenButton", &Oven::greenButton)
+      .field("minutes", &Oven::minutes)
+      .field("hour", &Oven::hour)
+      .field("text", &Oven::text)
+      .field("plus", &Oven::plus)
+      .field("fire", &Oven::fire)
+      .field("col", &Oven::col);
+  return oven;
+}
+
+// The cupcake and cake chains: their dough levels, ovens and tables.
+void RegisterCakesAndCupcakes() {
+  Component<arrow>("arrow");
+  engine::describe<arrow>().field("arrowanimator", &arrow::arrowanimator);
+  Component<level2>("level2");
+  engine::describe<level2>()
+      .field("vimmsa", &level2::vimsaAnim)
+      .field("milk", &level2::milk)
+      .field("egs", &level2::egs)
+      .field("egs1", &level2::egs1)
+      .field("miskaegs", &level2::miskaegs)
+      .field("miskaegs1", &level2::miskaegs1)
+      .field("soda", &level2::soda)
+      .field("sodavmiske", &level2::sodavmiske)
+      .field("limon", &level2::limon)
+      .field("limonkapli", &level2::limonkapli)
+      .field("mukaloshka", &level2::mukaloshka)
+      .field("miskamuka", &level2::miskamuka)
+      .field("muka", &level2::muka)
+      .field("kakao", &level2::kakao)
+      .field("kakaovmiske", &level2::kakaovmiske)
+      .field("saxar", &level2::saxar)
+      .field("saxarmiska", &level2::saxarmiska)
+      .field("testo", &level2::testonalivat)
+      .field("testoObject", &level2::testo)
+      .field("camer", &level2::cam)
+      .field("brizg", &level2::brizg)
+      .field("loshka", &level2::loshka)
+      .field("sodaeffect", &level2::sodaeffect)
+      .field("mloshka", &level2::mloshka)
+      .field("ingvmiske", &level2::ingvmiske)
+      .field("kapli", &level2::kapli)
+      .field("DestroyEnd", &level2::DestroyEnd)
+      .field("gubka", &level2::gubka)
+      .field("aColor", &level2::aColor)
+      .field("bcolor", &level2::bcolor)
+      .field("loshkaAudio", &level2::loshkaAudio)
+      .field("gubkaAudio", &level2::gubkaAudio);
+  Component<duhovka>("duhovka");
+  DescribeOven<duhovka>()
+      .field("testovforme", &duhovka::testovforme)
+      .field("protven", &duhovka::protven)
+      .field("VimmsaAnimator", &duhovka::VimmsaAnimator)
+      .field("kp", &duhovka::kp)
+      .field("tes", &duhovka::tes);
+  const auto& cake_oven = Component<duhovkatort>("duhovkatort");
+  DescribeOven<duhovkatort>()
+      .field("formatort", &duhovkatort::formatort)
+      .field("forms", &duhovkatort::forms)
+      .field("tort", &duhovkatort::tort);
+  AddAuthoredMethod(cake_oven, "GreenBtn", &duhovkatort::GreenBtn);
+  const auto& table = Component<stolkeks>("stolkeks");
+  engine::describe<stolkeks>().field("SecondsToBannerShowTimer", &stolkeks::SecondsToBannerShowTimer);
+  AddAuthoredMethod(table, "butt", &stolkeks::butt);
+  AddAuthoredMethod(table, "NextScene", &stolkeks::NextScene);
+}
+
 }  // namespace
 
 void RegisterGameClassicTypes() {
@@ -246,6 +326,7 @@ void RegisterGameClassicTypes() {
   RegisterLines();
   RegisterEggs();
   RegisterKitchenTools();
+  RegisterCakesAndCupcakes();
 }
 
 }  // namespace KWO

@@ -115,7 +115,8 @@ void DoughLevelKit::HandleTaps() {
   if (!hit) return;
   const auto* step = StepFor(Step());
   const bool first = !TapSteps().empty() && step == &TapSteps().front();
-  if (step && razrnashatie && hit->compare_tag(step->tag) && (!first || deymuka)) {
+  const bool on_target = step && (hit->compare_tag(step->tag) || hit->name() == step->tag);
+  if (on_target && razrnashatie && (!first || deymuka)) {
     if (first) deymuka = false;
     PlayStep(*step);
     return;
@@ -145,6 +146,17 @@ engine::Coroutine DoughLevelKit::Wait(bool splash) {
   const int step = Step();
   const auto* entry = StepFor(step);
   if (!entry) co_return;
+  if (entry->followUp == FollowUp::Split) {
+    const float first = SplitSeconds(step);
+    const engine::Yield split_wait = engine::wait_seconds(first);
+    co_yield split_wait;
+    SplitMiddle(step);
+    const engine::Yield rest = engine::wait_seconds(timeanim - first);
+    co_yield rest;
+    SplitEnd(step);
+    FinishStep(step);
+    co_return;
+  }
   const engine::Yield step_wait = engine::wait_seconds(entry->waitFactor * timeanim);
   co_yield step_wait;
   StepFollowUp(step);
@@ -157,6 +169,11 @@ void DoughLevelKit::StepFollowUp(int step) {
     ArrowTimer() = true;
     return;
   }
+  FinishStep(step);
+}
+
+void DoughLevelKit::FinishStep(int step) {
+  const auto* entry = StepFor(step);
   if (entry->setsArrowTimer) ArrowTimer() = true;
   classic::Play(vimsaAnim, kStepEndState);
   start_routine(engine::routine(Waitvimmsa()));
@@ -166,6 +183,7 @@ void DoughLevelKit::StepFollowUp(int step) {
 engine::Coroutine DoughLevelKit::Waitvimmsa() {
   const engine::Yield wait = engine::wait_seconds(kStepEndWait);
   co_yield wait;
+  BeforeStepAdvance();
   ++Step();
   razrnashatie = true;
   ArrowTimer() = true;
@@ -202,9 +220,11 @@ void DoughLevelKit::EndPour() {
 void DoughLevelKit::StopWhisk() {
   SetSpeed(mloshka, 0);
   SetSpeed(testonalivat, 0);
-  spoonMixSound.Pause(true);
+  StrokeSound(false);
   stroking_ = false;
 }
+
+void DoughLevelKit::StrokeSound(bool stroking) { spoonMixSound.Pause(!stroking); }
 
 void DoughLevelKit::Whisk() {
   if (!classic::PointerHeld()) {
@@ -220,7 +240,7 @@ void DoughLevelKit::Whisk() {
   SetSpeed(testonalivat, 1);
   timeswipe += classic::FrameTime();
   if (!stroking_) {
-    spoonMixSound.Pause(false);
+    StrokeSound(true);
     stroking_ = true;
   }
   if (auto* blend = testo ? testo->get_component<DoughColourBlend>() : nullptr) blend->StartBlend();
@@ -274,7 +294,7 @@ void DoughLevelKit::ShowSponge() {
   }
   if (!gubkasound) {
     gubkasound = true;
-    Say("qz-57");
+    Say(SpongeLine());
     isActive = true;
   }
 }
@@ -326,6 +346,10 @@ void DoughLevelKit::Sponge() {
 void DoughLevelKit::EndGame() {
   if (isGameEnded) return;
   isGameEnded = true;
+  DropsWiped();
+}
+
+void DoughLevelKit::DropsWiped() {
   classic::Later(*this, kEndDelay, [] {
     const auto next = static_cast<KWO::Scenes>(static_cast<int>(KWO::SceneLoader::GetCurrentScene()) + 1);
     KWO::SceneLoader::SwitchToScene(next);

@@ -27,7 +27,7 @@ class SceneObject;
 class DoughLevelKit : public engine::Script {
  public:
   // What a completed tap step does after its wait.
-  enum class FollowUp { StepEnd, AllowPour };
+  enum class FollowUp { StepEnd, AllowPour, Split };
 
   // A step the child completes with a tap on an ingredient.
   struct TapStep {
@@ -105,6 +105,18 @@ class DoughLevelKit : public engine::Script {
   virtual const std::vector<TapStep>& TapSteps() const = 0;
   // Puts the level's ingredient animators in their idle states.
   virtual void IdleIngredients() = 0;
+  // A split step's first wait and what plays after it and at its end (before the joy).
+  virtual float SplitSeconds(int /*step*/) const { return 0; }
+  virtual void SplitMiddle(int /*step*/) {}
+  virtual void SplitEnd(int /*step*/) {}
+  // The line said the first time the sponge shows.
+  virtual const char* SpongeLine() const { return "qz-57"; }
+  // All drops are wiped: the switch to the next scene.
+  virtual void DropsWiped();
+  // A step's end, just before the counter moves on.
+  virtual void BeforeStepAdvance() {}
+  // A stroke of the whisk starts (true) or holds still or ends (false).
+  virtual void StrokeSound(bool stroking);
 
   // Kit parts, for the level's start and per-frame order.
   void StartKit(const char* first_line);
@@ -134,6 +146,7 @@ class DoughLevelKit : public engine::Script {
   bool AllDropsHidden() const;
   void EndGame();
   void StopWhisk();
+  void FinishStep(int step);
 
   bool sponge_shown_ = false;
   bool stroking_ = false;

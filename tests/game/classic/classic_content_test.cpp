@@ -156,3 +156,65 @@ TEST_F(ClassicTest, TheDoughHasThreeDropsAndTheBowlItsTiltClip) {
 
 }  // namespace
 }  // namespace classic_testing
+
+namespace classic_testing {
+namespace {
+
+INSTANTIATE_TEST_SUITE_P(
+    Cupcakes, ClassicContent,
+    ::testing::Values(
+        SceneContent{"Keks",
+                     {{"Vimmsa", kMascotStates, kMascotTriggers},
+                      {"молоко", {"idle", "milkvmiske", "milknaklon", "milknalivat", "milk"}, {}},
+                      {"яйцо", {"idle", "egs1"}, {}},
+                      {"яйцо (1)", {"idle", "egs2"}, {}},
+                      {"яйцо в миске", {"idle", "egsr"}, {}},
+                      {"яйцо в миске 2", {"idle", "egsr1"}, {}},
+                      {"сода", {"idle", "soda"}, {}},
+                      {"сода в миске", {"idle", "sodaavmiske", "sodaef"}, {}},
+                      {"лимон", {"idle", "limon"}, {}},
+                      {"капли лимона", {"idle", "limonkapli"}, {}},
+                      {"совок", {"mukaidle", "mukasovok"}, {}},
+                      {"мука в миске", {"idle", "muka1"}, {}},
+                      {"muka", {"idle", "mukabanka"}, {}},
+                      {"какао", {"idle", "kakao"}, {}},
+                      {"какао в миске", {"idle", "kakaomiska"}, {}},
+                      {"сахар", {"idle", "saxarloska"}, {}},
+                      {"сахар в миске", {"idle", "saxar"}, {}},
+                      {"тесто", {"idle", "testo", "razmes"}, {}},
+                      {"мешалка", {"idle", "mloshka"}, {}},
+                      {"брызги", {"idle", "brizg", "miskaend"}, {}},
+                      {"Main Camera", {"idle", "Camera"}, {}}},
+                     {"яйцотень", "яйцотень1", "сода", "лимон", "какао", "миска", "губка", "капля 1", "капля 2",
+                      "капля 3", "пена соды"},
+                     {"moloko", "egs", "muka", "saxar", "miska", "vimmsa", "MainCamera"}},
+        SceneContent{"Keks_Bake",
+                     {{"Vimmsa", kMascotStates, kMascotTriggers},
+                      {"миска", {"idle", "miskakforme"}, {}},
+                      {"дверца", {"idle", "dver", "dverzakryt"}, {}},
+                      {"таймер", {"idle", "sizeindicator", "sizeindicatorobr"}, {}},
+                      {"протвень", {"idle", "protven"}, {}},
+                      {"тесто в форме 1", {"idle", "tform"}, {}}},
+                     {"миска", "протвень", "plus", "minus", "New Text (2)", "hour", "minutes"},
+                     {"vimmsa", "MainCamera"}},
+        SceneContent{"Keks_Decor", {}, {"Иггридиенты", "к 1 (1)", "BannerPanel", "Exit", "посыпка"},
+                     {"DontDestroy", "DontDestroyFull", "vimmsa", "MainCamera"}},
+        SceneContent{"Tort_Bake",
+                     {{"миска", {"idle", "miskakformetort"}, {}},
+                      {"дверца", {"idle", "dver", "dverzakryt"}, {}},
+                      {"таймер", {"idle", "sizeindicator1", "sizeindicatorobr1"}, {}},
+                      {"forma", {"idle", "formatort11"}, {}},
+                      {"тесто в форме", {"idle", "tortforma"}, {}}},
+                     {"миска", "forma", "plus", "minus", "New Text (2)", "hour", "minutes", "торт"},
+                     {"vimmsa", "MainCamera"}}),
+    [](const auto& info) { return std::string(info.param.scene); });
+
+// The milk's clip, whose length starts the pour on its own, is authored.
+TEST_F(ClassicTest, TheCupcakeMilkClipHasALength) {
+  Load("Keks");
+  auto* milk = Find("молоко").get_component<engine::Animator>();
+  EXPECT_GT(KWO::Utils::GetClipLength(*milk, "milkvmiske"), 0);
+}
+
+}  // namespace
+}  // namespace classic_testing

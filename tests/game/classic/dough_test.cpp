@@ -61,6 +61,8 @@ TEST_F(DoughTest, AClosingLineWaitsThePreviousStepsLine) {
 
 // A miss is reported at most once every 4 s.
 TEST_F(DoughTest, MissesAreReportedOnceEveryFourSeconds) {
+  // The scene's hint arrow takes the miss flag on the next frame: the level's writes are checked alone.
+  Find("arrow").set_active(false);
   auto& arrow = HintArrowStatics::Get();
   arrow.timer = 3;
   Tap(At("сахар"));

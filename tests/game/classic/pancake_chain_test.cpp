@@ -16,6 +16,7 @@
 #include "game/classic/pancake/plita.hpp"
 #include "game/classic/pancake_table/stolblin.hpp"
 #include "game/shell/audio/audio_controller.hpp"
+#include "dough_moves.hpp"
 #include "support/child/scripted_child.hpp"
 #include "chain_checks.hpp"
 
@@ -58,27 +59,10 @@ void PlayDough(ScriptedChild& child) {
   ASSERT_TRUE(child.wait_active("капля 1"));
   // Whisking is a held stroke anywhere; a press on the bowl would splash again.
   const auto bowl = Point(child, {0, 3.5F, 0});
-  child.press(bowl);
-  for (int frame = 0; frame < 340 && level1::Statics().deystivie == 7; ++frame) {
-    child.step();
-    child.move({bowl.x + ((frame / 10) % 2 == 0 ? 1.0F : -1.0F) * static_cast<float>(frame % 10) * 6, bowl.y});
-  }
-  child.step();
-  child.release(bowl);
+  classic_testing::Whisk(child, bowl, [] { return level1::Statics().deystivie == 7; });
   ASSERT_TRUE(WaitForStep(child, 8));
   child.step();
-  // The sponge shows with the first press; take it and wipe the drop.
-  const auto sponge = Point(child, At(child, "губка"));
-  const auto drop = At(child, "капля 1");
-  const auto over_drop = Point(child, {drop.x + 0.25F, drop.y - 0.25F, 0});
-  child.press(sponge);
-  for (int frame = 1; frame <= 10; ++frame) {
-    child.step();
-    child.move(engine::Vector2::lerp(sponge, over_drop, static_cast<float>(frame) / 10));
-  }
-  child.step(20);
-  child.release(over_drop);
-  child.step();
+  classic_testing::WipeFirstDrop(child, At(child, "губка"));
 }
 
 // Frying: two taps on the bowl, the pour, a right flip.

@@ -1,0 +1,18 @@
+#include "game/classic/eating/dish_hand_over.hpp"
+
+#include "engine/core/engine.hpp"
+#include "engine/core/scene_object.hpp"
+#include "game/shell/scenes/scene_loader.hpp"
+
+namespace classic {
+
+void HandOverDish(bool EatingController::State::*dish) {
+  auto& engine = engine::Engine::current();
+  for (const char* tag : {"DontDestroy", "DontDestroyFull"}) {
+    if (auto* carried = engine.find_with_tag(tag)) engine.dont_destroy_on_load(*carried);
+  }
+  EatingController::Statics().*dish = true;
+  KWO::SceneLoader::SwitchToScene(KWO::Scenes::Eating);
+}
+
+}  // namespace classic
