@@ -1,6 +1,5 @@
 #include "game/pizza/game_pizza_types.hpp"
 
-#include "engine/core/registration.hpp"
 #include "engine/data/describe.hpp"
 #include "game/pizza/data/pizzas_database.hpp"
 #include "game/pizza/kit/animation_trigger.hpp"
@@ -9,6 +8,8 @@
 #include "game/pizza/kit/mouse_event_handler.hpp"
 #include "game/pizza/kit/move_when_enabled.hpp"
 #include "game/pizza/kit/transform_pulsation_effect.hpp"
+#include "game/pizza/pizza_component_registration.hpp"
+#include "game/pizza/pizza_tool_kit_types.hpp"
 #include "game/pizza/progress/multiple_visible_positions.hpp"
 #include "game/pizza/progress/simple_indicator_panel.hpp"
 #include "game/pizza/sound/play_sound_helper.hpp"
@@ -17,13 +18,6 @@
 namespace Game::Scripts {
 
 namespace {
-
-constexpr const char* kModule = "game_pizza";
-
-template <class T, class... Bases>
-const engine::TypeInfo& Component(const char* short_name, const char* full_name) {
-  return engine::register_component<T, Bases...>({.short_name = short_name, .full_name = full_name, .module = kModule});
-}
 
 void RegisterIdleTips() {
   using Vorlo::HelperItem;
@@ -110,6 +104,7 @@ void RegisterGamePizzaTypes() {
   RegisterSoundHelpers();
   RegisterProgressPanels();
   RegisterSmallKit();
+  RegisterPizzaToolKitTypes();
 }
 
 }  // namespace Game::Scripts
