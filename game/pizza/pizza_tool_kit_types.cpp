@@ -2,6 +2,7 @@
 
 #include "engine/data/data_asset.hpp"
 #include "engine/data/describe.hpp"
+#include "engine/render/sprite_codec.hpp"
 #include "game/pizza/brush/brush.hpp"
 #include "game/pizza/brush/ingredient_draw_controller.hpp"
 #include "game/pizza/drag/drag_n_drop_ui.hpp"

@@ -52,7 +52,8 @@ void DragNDropUI::SetScrollEnabled(bool enabled) {
 }
 
 engine::tw::Tween DragNDropUI::OnPositionRestored() {
-  DragNDrop3SSimple::OnPositionRestored();
+  engine::tw::Tween restore = DragNDrop3SSimple::OnPositionRestored();
+  if (!_movableObjectRect) return restore;
   return engine::tw::local_move(_movableObjectRect, {}, TweenSpeed);
 }
 
