@@ -17,10 +17,10 @@ namespace Game::Scripts {
 namespace {
 
 void RegisterDragKit() {
+  using Helpers::SimpleDragNDrop;
   using Vorlo::DragNDrop3S;
   using Vorlo::DragNDrop3SSimple;
   using Vorlo::DragNDropUI;
-  using Helpers::SimpleDragNDrop;
   const auto& drag = Component<DragNDrop3S>("DragNDrop3S", "Game.Scripts.Vorlo.DragNDrop3S");
   engine::describe<DragNDrop3S>()
       .field("DragSuccessComplete", &DragNDrop3S::DragSuccessComplete)
@@ -75,8 +75,8 @@ void RegisterDragKit() {
   KWO::AddAuthoredMethod(ui, "InitMovableSprite", &DragNDropUI::InitMovableSprite);
   KWO::AddAuthoredMethod(ui, "FadeMovable", &DragNDropUI::FadeMovable);
 
-  const auto& simple =
-      Component<SimpleDragNDrop, DragNDrop3SSimple>("SimpleDragNDrop", "Game.Scripts.Helpers.SimpleDragNDrop");
+  const auto& simple = Component<SimpleDragNDrop, DragNDrop3SSimple>("SimpleDragNDrop",
+                                                                     "Game.Scripts.Helpers.SimpleDragNDrop");
   engine::describe<SimpleDragNDrop>()
       .field("checkPlayerActivity", &SimpleDragNDrop::checkPlayerActivity)
       .field("divideBy2N5Aim", &SimpleDragNDrop::divideBy2N5Aim);
@@ -84,11 +84,12 @@ void RegisterDragKit() {
 }
 
 void RegisterDrawKit() {
+  using Cooking::Controller::GravyBoatDrawController;
+  using Helpers::CustomDrawController;
   using Vorlo::DrawController;
   using Vorlo::DrawControllerBase;
-  using Helpers::CustomDrawController;
-  using Cooking::Controller::GravyBoatDrawController;
-  const auto& base = Component<DrawControllerBase>("DrawControllerBase", "Game.Scripts.Vorlo.DrawControllerBase");
+  const auto& base =
+      Component<DrawControllerBase>("DrawControllerBase", "Game.Scripts.Vorlo.DrawControllerBase");
   engine::describe<DrawControllerBase>()
       .field("drawRadius", &DrawControllerBase::drawRadius)
       .field("percentToSuccess", &DrawControllerBase::percentToSuccess)
@@ -100,7 +101,8 @@ void RegisterDrawKit() {
   engine::describe<DrawController>()
       .field("afterDrawComplete", &DrawController::afterDrawComplete)
       .field("inactiveAfterDraw", &DrawController::inactiveAfterDraw);
-  Component<CustomDrawController, DrawController>("CustomDrawController", "Game.Scripts.Helpers.CustomDrawController");
+  Component<CustomDrawController, DrawController>("CustomDrawController",
+                                                  "Game.Scripts.Helpers.CustomDrawController");
   engine::describe<CustomDrawController>().field("soundHelper", &CustomDrawController::soundHelper);
   const auto& gravy = Component<GravyBoatDrawController, CustomDrawController>(
       "GravyBoatDrawController", "Game.Scripts.Cooking.Controller.GravyBoatDrawController");
@@ -108,13 +110,15 @@ void RegisterDrawKit() {
 }
 
 void RegisterBrushKit() {
+  using Cooking::Controller::IngredientDrawController;
+  using Helpers::CustomBrushController;
   using Vorlo::Brush;
   using Vorlo::BrushController;
-  using Helpers::CustomBrushController;
-  using Cooking::Controller::IngredientDrawController;
-  engine::register_data_asset<Brush>({.short_name = "Brush", .full_name = "Game.Scripts.Vorlo.Brush", .module = kPizzaModule});
+  engine::register_data_asset<Brush>(
+      {.short_name = "Brush", .full_name = "Game.Scripts.Vorlo.Brush", .module = kPizzaModule});
   engine::describe<Brush>().field("intensity", &Brush::intensity).field("brushes", &Brush::brushes);
-  const auto& controller = Component<BrushController>("BrushController", "Game.Scripts.Vorlo.BrushController");
+  const auto& controller =
+      Component<BrushController>("BrushController", "Game.Scripts.Vorlo.BrushController");
   engine::describe<BrushController>()
       .field("brush", &BrushController::brush)
       .field("sheet", &BrushController::sheet)
@@ -143,7 +147,8 @@ void RegisterScrollLists() {
       .field("layoutGroup", &ScrollViewBase::layoutGroup)
       .field("itemPrefab", &ScrollViewBase::itemPrefab);
   KWO::AddAuthoredMethod(base, "ShowScrollView", &ScrollViewBase::ShowScrollView);
-  Component<ScrollViewController, ScrollViewBase>("ScrollViewController", "Game.Scripts.Vorlo.ScrollViewController");
+  Component<ScrollViewController, ScrollViewBase>("ScrollViewController",
+                                                  "Game.Scripts.Vorlo.ScrollViewController");
   engine::describe<ScrollViewController>().field("prefabsGroup", &ScrollViewController::prefabsGroup);
   Component<PrefabsGroup>("PrefabsGroup", "Game.Scripts.Vorlo.PrefabsGroup");
   engine::describe<PrefabsGroup>().field("prefabs", &PrefabsGroup::prefabs);

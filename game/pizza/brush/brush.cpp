@@ -10,7 +10,8 @@ constexpr int kStampTexelsPerUnit = 100;
 
 StampPixels::StampPixels(const engine::Texture& stamp)
     : _width(stamp.width()),
-      _colours(static_cast<std::size_t>(stamp.width() + 1) * (stamp.height() + 1), engine::Color32{0, 0, 0, 0}) {
+      _colours(static_cast<std::size_t>(stamp.width() + 1) * (stamp.height() + 1),
+               engine::Color32{0, 0, 0, 0}) {
   for (int row = 0; row < stamp.height(); ++row) {
     for (int column = 0; column < stamp.width(); ++column) {
       _colours[static_cast<std::size_t>(row) * (_width + 1) + column] = stamp.get_pixel32(column, row);

@@ -57,7 +57,8 @@ void BrushController::PrepareSheet() {
   _pixelUnitX = texelsPerUnit.x;
   _pixelUnitY = texelsPerUnit.y;
 
-  engine::SceneObject& result = object().engine().create_object(sprite.name() + " result", &sheet->transform());
+  engine::SceneObject& result =
+      object().engine().create_object(sprite.name() + " result", &sheet->transform());
   result.transform().set_local_position({});
   result.transform().set_local_scale({1.0F, 1.0F, 1.0F});
   auto& renderer = result.add_component<engine::SpriteRenderer>();
@@ -108,8 +109,9 @@ void BrushController::DrawBrush(int x, int y) {
     for (int i = 0; i < w; ++i) {
       const engine::Color32 colour = stamp.At(i, j);
       if (colour.a == 0 || !IsOpaqueOnSheet(originX + i, originY + j)) continue;
-      std::memcpy(bytes.data() + (static_cast<std::size_t>(originY + j) * _sheetTextureWidth + originX + i) * 4,
-                  &colour, 4);
+      std::memcpy(
+          bytes.data() + (static_cast<std::size_t>(originY + j) * _sheetTextureWidth + originX + i) * 4,
+          &colour, 4);
       ++_pixelsCountPainted;
       wrote = true;
     }

@@ -13,7 +13,9 @@ namespace {
 constexpr float kSamePlace = 1e-10F;
 constexpr float kSameRotation = 0.999999F;
 
-float SqrDistance(engine::Vector3 a, engine::Vector3 b) { return (a - b).sqr_magnitude(); }
+float SqrDistance(engine::Vector3 a, engine::Vector3 b) {
+  return (a - b).sqr_magnitude();
+}
 
 }  // namespace
 
@@ -50,9 +52,15 @@ void DragNDrop3S::DisconnectGestureLibrary() {
   _gestureLibraryConnected = false;
 }
 
-void DragNDrop3S::GestureOnDragStart(const engine::gestures::Drag& /*gesture*/) { OnDragStart(); }
-void DragNDrop3S::GestureOnDrag(const engine::gestures::Drag& /*gesture*/) { OnDrag(PointerWorldPoint()); }
-void DragNDrop3S::GestureOnDragEnd(const engine::gestures::Drag& /*gesture*/) { OnDragEnd(); }
+void DragNDrop3S::GestureOnDragStart(const engine::gestures::Drag& /*gesture*/) {
+  OnDragStart();
+}
+void DragNDrop3S::GestureOnDrag(const engine::gestures::Drag& /*gesture*/) {
+  OnDrag(PointerWorldPoint());
+}
+void DragNDrop3S::GestureOnDragEnd(const engine::gestures::Drag& /*gesture*/) {
+  OnDragEnd();
+}
 
 void DragNDrop3S::on_pointer_down() {
   if (!useGestureLibrary) OnDragStart();
@@ -71,7 +79,8 @@ engine::Vector2 DragNDrop3S::PointerWorldPoint() const {
 }
 
 engine::Vector2 DragNDrop3S::GetTouchToWorldPoint(engine::Vector2 screenPoint) const {
-  if (!_camera) return _movableObject ? static_cast<engine::Vector2>(Movable().position()) : engine::Vector2{};
+  if (!_camera)
+    return _movableObject ? static_cast<engine::Vector2>(Movable().position()) : engine::Vector2{};
   const engine::Vector3 world =
       _camera->screen_to_world({screenPoint.x, screenPoint.y, _camera->transform().position().z});
   return {world.x, world.y};
@@ -238,20 +247,23 @@ engine::tw::Tween DragNDrop3S::OnPositionRestored() {
 
 void DragNDrop3S::OnRestorePosition() {
   if (!_movableObject) return;
-  engine::tw::local_move(MovableRef(), _defaultPosition, TweenSpeed).on_complete([self = ref_as<DragNDrop3S>()] {
-    if (self) self->RaisePositionRestored();
-  });
+  engine::tw::local_move(MovableRef(), _defaultPosition, TweenSpeed)
+      .on_complete([self = ref_as<DragNDrop3S>()] {
+        if (self) self->RaisePositionRestored();
+      });
 }
 
 void DragNDrop3S::ScaleEffect(const engine::Ref<engine::SceneObject>& target, int pulses) {
   if (!target) return;
-  if (const auto running = _scaleTweeness.find(target); running != _scaleTweeness.end() && running->second.is_active()) {
+  if (const auto running = _scaleTweeness.find(target);
+      running != _scaleTweeness.end() && running->second.is_active()) {
     return;
   }
   engine::Transform& transform = target->transform();
-  _scaleTweeness[target] = engine::tw::punch_scale(transform.ref_as<engine::Transform>(),
-                                                   transform.local_scale() / ScaleSizeDivision, ScaleDuration, 0, 0)
-                               .loops(pulses);
+  _scaleTweeness[target] =
+      engine::tw::punch_scale(transform.ref_as<engine::Transform>(),
+                              transform.local_scale() / ScaleSizeDivision, ScaleDuration, 0, 0)
+          .loops(pulses);
 }
 
 }  // namespace Game::Scripts::Vorlo

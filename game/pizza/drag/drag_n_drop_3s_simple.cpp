@@ -107,7 +107,9 @@ void DragNDrop3SSimple::OnDragComplete() {
   if (_inactiveAfterDrop) DragComplete.clear();
 }
 
-void DragNDrop3SSimple::OnToTargetMoved() { FlipMovableSprite(keepFlipSpriteAfterDrop); }
+void DragNDrop3SSimple::OnToTargetMoved() {
+  FlipMovableSprite(keepFlipSpriteAfterDrop);
+}
 
 void DragNDrop3SSimple::FlipMovableSprite(bool flip) {
   if (!_movableSpriteRenderer) return;

@@ -40,7 +40,9 @@ class DragNDrop3SSimple : public DragNDrop3S {
 
   void awake() override;
   void SubscribeDragComplete(const engine::Event<>::Handler& handler) override { DragComplete.add(handler); }
-  void UnsubscribeDragComplete(const engine::Event<>::Handler& handler) override { DragComplete.remove(handler); }
+  void UnsubscribeDragComplete(const engine::Event<>::Handler& handler) override {
+    DragComplete.remove(handler);
+  }
   void SetTargetObject(const engine::Ref<engine::SceneObject>& target) override;
   engine::tw::Tween OnPositionRestored() override;
   void ChangeOrderLayer(bool onDrag) override;

@@ -26,9 +26,9 @@ void DrawControllerBase::InitiateDrawData(const std::shared_ptr<engine::Sprite>&
 
 void DrawControllerBase::DrawPosition(engine::Vector2 position) {
   if (!_isActive || !_drawSpriteData || !_drawSpriteData->DrawSpriteRenderer()) return;
-  const auto texel =
-      PaintSurface::TexelAt(_drawSpriteData->DrawSpriteRenderer()->transform(), position,
-                            {_drawSpriteData->PixelUnitX, _drawSpriteData->PixelUnitY}, *_drawSpriteData->Texture);
+  const auto texel = PaintSurface::TexelAt(_drawSpriteData->DrawSpriteRenderer()->transform(), position,
+                                           {_drawSpriteData->PixelUnitX, _drawSpriteData->PixelUnitY},
+                                           *_drawSpriteData->Texture);
   if (!texel) return;
   _drawSpriteData->DrawDisc(texel->x, texel->y, drawRadius);
   const float percent = _drawSpriteData->TotalDrawPercent();

@@ -36,7 +36,8 @@ class DrawControllerBase : public engine::Script {
   void IsActive(bool active) { _isActive = active; }
   void SetActive(bool active) { _isActive = active; }
 
-  void InitiateDrawData(const std::shared_ptr<engine::Sprite>& sprite, const engine::Ref<engine::Transform>& parent);
+  void InitiateDrawData(const std::shared_ptr<engine::Sprite>& sprite,
+                        const engine::Ref<engine::Transform>& parent);
   // The parent defaults to the source renderer's own transform.
   void InitiateDrawData(engine::Ref<engine::Transform> parent = {});
   void InitiateDrawData(const std::shared_ptr<engine::Sprite>& sprite);

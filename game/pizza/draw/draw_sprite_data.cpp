@@ -17,17 +17,21 @@ namespace {
 constexpr float kOverlayScale = 1.3F;
 constexpr std::size_t kAlpha = 3;
 
-std::size_t ByteIndex(int x, int y, int width) { return (static_cast<std::size_t>(y) * width + x) * 4; }
+std::size_t ByteIndex(int x, int y, int width) {
+  return (static_cast<std::size_t>(y) * width + x) * 4;
+}
 
 }  // namespace
 
 DrawSpriteData::DrawSpriteData(const engine::Ref<engine::SpriteRenderer>& source,
-                               const engine::Ref<engine::Transform>& parent, float sourceAlpha, float drawAlpha) {
+                               const engine::Ref<engine::Transform>& parent, float sourceAlpha,
+                               float drawAlpha) {
   Initiate(source, parent, sourceAlpha, drawAlpha);
 }
 
 void DrawSpriteData::Initiate(const engine::Ref<engine::SpriteRenderer>& source,
-                              const engine::Ref<engine::Transform>& parent, float sourceAlpha, float drawAlpha) {
+                              const engine::Ref<engine::Transform>& parent, float sourceAlpha,
+                              float drawAlpha) {
   const std::shared_ptr<engine::Sprite> sprite = source->sprite;
   if (!sprite) throw engine::NullReferenceError("DrawSpriteData.Initiate: the source renderer has no sprite");
   const engine::Color colour = source->color;
@@ -45,7 +49,8 @@ void DrawSpriteData::Initiate(const engine::Ref<engine::SpriteRenderer>& source,
 
   _drawTexture = PaintSurface::CopyOf(*Texture, sprite->name() + " draw");
   if (!_drawSpriteRenderer) {
-    _drawSpriteRenderer = _drawObject->add_component<engine::SpriteRenderer>().ref_as<engine::SpriteRenderer>();
+    _drawSpriteRenderer =
+        _drawObject->add_component<engine::SpriteRenderer>().ref_as<engine::SpriteRenderer>();
   }
   _drawSpriteRenderer->sprite = PaintSurface::CoveringSprite(_drawTexture, *sprite);
   _drawSpriteRenderer->color = {colour.r, colour.g, colour.b, drawAlpha};
@@ -60,7 +65,8 @@ void DrawSpriteData::Initiate(const engine::Ref<engine::SpriteRenderer>& source,
 }
 
 void DrawSpriteData::CreateOverlay(engine::Transform& parent, engine::Vector3 boundsSize) {
-  parent.set_local_position({-kOverlayScale * boundsSize.x * 0.5F, -kOverlayScale * boundsSize.y * 0.5F, 0.0F});
+  parent.set_local_position(
+      {-kOverlayScale * boundsSize.x * 0.5F, -kOverlayScale * boundsSize.y * 0.5F, 0.0F});
   engine::SceneObject& overlay = parent.object().engine().create_object("PaintResult", &parent);
   overlay.transform().set_local_scale({kOverlayScale, kOverlayScale, kOverlayScale});
   overlay.transform().set_local_position({});
@@ -115,6 +121,8 @@ float DrawSpriteData::TotalDrawPercent() const {
   return static_cast<float>(_pixelsCountPainted) / static_cast<float>(_pixelsCount) * 100.0F;
 }
 
-void DrawSpriteData::SaveDrawing() { _drawTexture->apply(); }
+void DrawSpriteData::SaveDrawing() {
+  _drawTexture->apply();
+}
 
 }  // namespace Game::Scripts::Vorlo

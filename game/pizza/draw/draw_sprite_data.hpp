@@ -17,13 +17,13 @@ namespace Game::Scripts::Vorlo {
 // that starts fully transparent and takes the source's texels where painted.
 class DrawSpriteData {
  public:
-  DrawSpriteData(const engine::Ref<engine::SpriteRenderer>& source, const engine::Ref<engine::Transform>& parent,
-                 float sourceAlpha, float drawAlpha);
+  DrawSpriteData(const engine::Ref<engine::SpriteRenderer>& source,
+                 const engine::Ref<engine::Transform>& parent, float sourceAlpha, float drawAlpha);
 
   // Rebuilds the textures; the overlay object, its renderer and the painted
   // count survive. Throws InvalidOperationError for an unreadable texture.
-  void Initiate(const engine::Ref<engine::SpriteRenderer>& source, const engine::Ref<engine::Transform>& parent,
-                float sourceAlpha, float drawAlpha);
+  void Initiate(const engine::Ref<engine::SpriteRenderer>& source,
+                const engine::Ref<engine::Transform>& parent, float sourceAlpha, float drawAlpha);
 
   // Uncovers one texel (counted when it changes); uploads when asked.
   void DrawPixel(int x, int y, bool apply);

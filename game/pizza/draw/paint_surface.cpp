@@ -13,8 +13,8 @@ std::shared_ptr<engine::Texture> CopyOf(const engine::Texture& texture, const st
 std::shared_ptr<engine::Sprite> CoveringSprite(const std::shared_ptr<engine::Texture>& copy,
                                                const engine::Sprite& source) {
   const engine::Rect whole{0.0F, 0.0F, static_cast<float>(copy->width()), static_cast<float>(copy->height())};
-  return engine::Sprite::create(copy, whole, source.pivot(), source.rect().width / source.local_bounds().size().x,
-                                copy->name());
+  return engine::Sprite::create(copy, whole, source.pivot(),
+                                source.rect().width / source.local_bounds().size().x, copy->name());
 }
 
 engine::Vector2 TexelsPerUnit(const engine::Sprite& sprite, engine::Vector3 localScale) {
@@ -23,12 +23,13 @@ engine::Vector2 TexelsPerUnit(const engine::Sprite& sprite, engine::Vector3 loca
           localScale.y * static_cast<float>(sprite.texture()->height()) / bounds.y};
 }
 
-std::optional<Texel> TexelAt(const engine::Transform& space, engine::Vector2 worldPoint, engine::Vector2 texelsPerUnit,
-                             const engine::Texture& texture) {
+std::optional<Texel> TexelAt(const engine::Transform& space, engine::Vector2 worldPoint,
+                             engine::Vector2 texelsPerUnit, const engine::Texture& texture) {
   const engine::Vector3 local = space.inverse_transform_point({worldPoint.x, worldPoint.y, 0.0F});
   const Texel texel{static_cast<int>(engine::text::round_half_even(local.x * texelsPerUnit.x)),
                     static_cast<int>(engine::text::round_half_even(local.y * texelsPerUnit.y))};
-  if (texel.x < 0 || texel.y < 0 || texel.x > texture.width() || texel.y > texture.height()) return std::nullopt;
+  if (texel.x < 0 || texel.y < 0 || texel.x > texture.width() || texel.y > texture.height())
+    return std::nullopt;
   return texel;
 }
 

@@ -32,7 +32,7 @@ engine::Vector2 TexelsPerUnit(const engine::Sprite& sprite, engine::Vector3 loca
 // The texel under a world point (z 0) in `space`'s local coordinates, halves
 // rounded to even; none when it lies left of or below the texture or beyond
 // its width or height (a point on the width or height still counts).
-std::optional<Texel> TexelAt(const engine::Transform& space, engine::Vector2 worldPoint, engine::Vector2 texelsPerUnit,
-                             const engine::Texture& texture);
+std::optional<Texel> TexelAt(const engine::Transform& space, engine::Vector2 worldPoint,
+                             engine::Vector2 texelsPerUnit, const engine::Texture& texture);
 
 }  // namespace PaintSurface

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "engine/core/scene_object.hpp"
 #include "engine/core/transform.hpp"
@@ -47,7 +47,8 @@ class DragTest : public PizzaTest {
   // A tool configured (and traced) before its creation hook runs, so the
   // trace sees each event before the kit's own handlers.
   template <class T = SimpleDragNDrop>
-  T& Tool(const std::type_identity_t<std::function<void(T&)>>& configure = {}, const std::string& name = "Tool") {
+  T& Tool(const std::type_identity_t<std::function<void(T&)>>& configure = {},
+          const std::string& name = "Tool") {
     engine::SceneObject& tool = engine_.create_object(name);
     tool.set_active(false);
     tool.add_component<engine::SpriteRenderer>().sprite = sprite_;

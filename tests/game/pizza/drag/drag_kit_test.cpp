@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "drag_fixture.hpp"
 #include "engine/log/log_capture.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -9,7 +10,6 @@
 #include "game/pizza/kit/player_activity.hpp"
 #include "gestures/gesture_recognizer.hpp"
 #include "service/core/pause/pause_manager.hpp"
-#include "drag_fixture.hpp"
 
 namespace pizza_testing {
 namespace {
@@ -68,8 +68,8 @@ TEST_P(EventOrderTest, OneDragRaisesItsEventsInOrder) {
   EXPECT_FALSE(tool.IsDragging);
 }
 
-const Strings kSuccessStart{"DragStart", "StartDrag", "Drag", "DragEnd(true)", "EndDrag", "DragComplete",
-                            "DragSuccessComplete"};
+const Strings kSuccessStart{"DragStart",    "StartDrag",          "Drag", "DragEnd(true)", "EndDrag",
+                            "DragComplete", "DragSuccessComplete"};
 
 Strings With(Strings events, const char* last) {
   events.emplace_back(last);
@@ -78,14 +78,15 @@ Strings With(Strings events, const char* last) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scenarios, EventOrderTest,
-    ::testing::Values(OrderCase{"SuccessWithMove", true, {4, 0.5F}, false, With(kSuccessStart, "ToTargetMoved")},
-                      OrderCase{"SuccessWithRestore", false, {4, 0.5F}, false, With(kSuccessStart, "PositionRestored")},
-                      OrderCase{"Failure",
-                                true,
-                                {-3, 0},
-                                false,
-                                {"DragStart", "StartDrag", "Drag", "DragEnd(false)", "EndDrag", "PositionRestored"}},
-                      OrderCase{"ForcedEnd", true, {-3, 0}, true, With(kSuccessStart, "ToTargetMoved")}),
+    ::testing::Values(
+        OrderCase{"SuccessWithMove", true, {4, 0.5F}, false, With(kSuccessStart, "ToTargetMoved")},
+        OrderCase{"SuccessWithRestore", false, {4, 0.5F}, false, With(kSuccessStart, "PositionRestored")},
+        OrderCase{"Failure",
+                  true,
+                  {-3, 0},
+                  false,
+                  {"DragStart", "StartDrag", "Drag", "DragEnd(false)", "EndDrag", "PositionRestored"}},
+        OrderCase{"ForcedEnd", true, {-3, 0}, true, With(kSuccessStart, "ToTargetMoved")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DragTest, ASuccessfulDropCarriesTheToolOntoTheTargetAndHidesTheTarget) {
@@ -205,8 +206,8 @@ TEST_F(DragTest, AnAxisLockHoldsTheOtherCoordinate) {
     tool.transform().set_position({1, 2, 0});
     tool.on_pointer_down();
     tool.OnDrag({-3, 3});
-    const engine::Vector3 expected = axis == Game::Scripts::Vorlo::Axis::X ? engine::Vector3{-3, 2, 0}
-                                                                           : engine::Vector3{1, 3, 0};
+    const engine::Vector3 expected =
+        axis == Game::Scripts::Vorlo::Axis::X ? engine::Vector3{-3, 2, 0} : engine::Vector3{1, 3, 0};
     EXPECT_EQ(tool.transform().position(), expected);
     tool.object().set_active(false);
   }
@@ -260,7 +261,8 @@ TEST_F(DragTest, GestureConnectedToolsAllReactToOneDrag) {
   const std::size_t connected_before = engine::gestures::recognizer(engine_).dragged.size();
   engine_.destroy(second.object());
   Step();
-  EXPECT_EQ(engine::gestures::recognizer(engine_).dragged.size(), connected_before - 1) << "the destroyed tool left";
+  EXPECT_EQ(engine::gestures::recognizer(engine_).dragged.size(), connected_before - 1)
+      << "the destroyed tool left";
 }
 
 TEST_F(DragTest, ScaleEffectPunchesOneObjectOnceAtATime) {

@@ -19,8 +19,10 @@ using Game::Scripts::Vorlo::ScrollViewController;
 // templates 80 wide.
 class ScrollListTest : public PizzaTest {
  protected:
-  engine::SceneObject& Rect(const std::string& name, engine::Vector2 size, engine::Transform* parent = nullptr) {
-    engine::SceneObject& object = engine_.create_object_with_transform<engine::ui::RectTransform>(name, parent);
+  engine::SceneObject& Rect(const std::string& name, engine::Vector2 size,
+                            engine::Transform* parent = nullptr) {
+    engine::SceneObject& object =
+        engine_.create_object_with_transform<engine::ui::RectTransform>(name, parent);
     RectOf(object).set_size_delta(size);
     return object;
   }

@@ -15,7 +15,8 @@ using Game::Scripts::Vorlo::BrushController;
 
 constexpr int kSheetSide = 10;
 
-std::shared_ptr<engine::Sprite> Stamp(int side, float pixelsPerUnit, engine::Color32 colour, const char* name) {
+std::shared_ptr<engine::Sprite> Stamp(int side, float pixelsPerUnit, engine::Color32 colour,
+                                      const char* name) {
   auto texture = engine::Texture::create(side, side, name);
   for (int y = 0; y < side; ++y) {
     for (int x = 0; x < side; ++x) texture->set_pixel32(x, y, colour);
@@ -37,7 +38,8 @@ class BrushKitTest : public PizzaTest {
   BrushKitTest() {
     engine::SceneObject& sheet = engine_.create_object("Pizza");
     sheet_ = &sheet.add_component<engine::SpriteRenderer>();
-    sheet_->sprite = BottomLeftSprite(PictureWithClearCorner(kSheetSide, kSheetSide, 0, "Outline"), kSheetSide);
+    sheet_->sprite =
+        BottomLeftSprite(PictureWithClearCorner(kSheetSide, kSheetSide, 0, "Outline"), kSheetSide);
     sheet_->sorting_order = 3;
     controller_ = &engine_.create_object("Pour").add_component<BrushController>();
     controller_->percentToSuccess = 100;
@@ -50,7 +52,9 @@ class BrushKitTest : public PizzaTest {
     controller_->SetBrush(std::move(brush));
   }
   int Stamped() const { return static_cast<int>(controller_->SheetTexture()->count_alpha_above(0)); }
-  bool IsStamped(int x, int y) const { return controller_->SheetTexture()->get_pixel32(x, y) == kStampColour; }
+  bool IsStamped(int x, int y) const {
+    return controller_->SheetTexture()->get_pixel32(x, y) == kStampColour;
+  }
 
   static constexpr engine::Color32 kStampColour{255, 255, 0, 255};
   engine::SpriteRenderer* sheet_ = nullptr;

@@ -115,7 +115,7 @@ TEST_F(DrawKitTest, ADiscAtTheWidthPaintsItsInsideTexelsOnly) {
   InitiateAtOrigin();
   PaintAtTexel(8, 4, 2);
   EXPECT_EQ(Uncovered(), (std::set<Texel>{{6, 4}, {7, 3}, {7, 4}, {7, 5}}));
-  PaintAtTexel(8.6F, 4, 2);  // texel 9: beyond the width
+  PaintAtTexel(8.6F, 4, 2);   // texel 9: beyond the width
   PaintAtTexel(-0.6F, 4, 2);  // texel -1
   EXPECT_EQ(Uncovered().size(), 4U);
   EXPECT_EQ(percents_.size(), 1U) << "ignored points report nothing";
@@ -181,8 +181,9 @@ TEST_F(DrawKitTest, AnUnreadableSourceRefusesToInitiate) {
     controller_->InitiateDrawData();
     FAIL() << "no error";
   } catch (const engine::InvalidOperationError& error) {
-    EXPECT_STREQ(error.what(),
-                 "Texture is unreadable!. Set in sprite import Settings, Advanced->Read|Write Enabled to true;");
+    EXPECT_STREQ(
+        error.what(),
+        "Texture is unreadable!. Set in sprite import Settings, Advanced->Read|Write Enabled to true;");
   }
 }
 
@@ -196,7 +197,8 @@ TEST_F(PizzaTest, TheGravyBoatCrossFadesTheSauceInAtCompletionAndHidesIt) {
   gravy.percentToSuccess = 0;
   gravy.InitiateDrawData();
   gravy.SetActive(true);
-  gravy.DrawPosition(static_cast<engine::Vector2>(gravy.GetDrawSpriteData()->DrawSpriteRenderer()->transform().position()));
+  gravy.DrawPosition(
+      static_cast<engine::Vector2>(gravy.GetDrawSpriteData()->DrawSpriteRenderer()->transform().position()));
   Step(13);
   EXPECT_FLOAT_EQ(source.color.a, 1.0F);
   EXPECT_FLOAT_EQ(gravy.GetDrawSpriteData()->DrawSpriteRenderer()->color.a, 0.0F);
