@@ -45,8 +45,10 @@ TEST_F(PizzaTest, AuthoredToolsReadTheirFieldsAndBindTheirMethods) {
   EXPECT_FLOAT_EQ(sauce->drawRadius, 12);
   EXPECT_EQ(sauce->percentToSuccess, 80);
   ASSERT_TRUE(sauce->SourceSpriteRenderer());
+  EXPECT_FALSE(sauce->IsActive());
   plate->DragSuccessComplete.invoke();
-  EXPECT_FALSE(sauce->object().active_self()) << "HideSauce ran through the binding";
+  EXPECT_TRUE(sauce->IsActive()) << "SetActive(true) ran through the binding";
+  EXPECT_FALSE(sauce->object().active_self()) << "and HideSauce";
 
   auto* pour = kitchen->transform().find("Pour")->object().get_component<IngredientDrawController>();
   ASSERT_NE(pour, nullptr);
