@@ -1,6 +1,5 @@
 #include "game/pizza/game_pizza_types.hpp"
 
-#include "engine/core/registration.hpp"
 #include "engine/data/describe.hpp"
 #include "game/pizza/cooking/a_cooking_step_controller.hpp"
 #include "game/pizza/cooking/cooking_camera_controller.hpp"
@@ -20,6 +19,8 @@
 #include "game/pizza/pizza/ingredient_manager.hpp"
 #include "game/pizza/pizza/pizza_manager.hpp"
 #include "game/pizza/pizza/pizzas_manager.hpp"
+#include "game/pizza/pizza_component_registration.hpp"
+#include "game/pizza/pizza_tool_kit_types.hpp"
 #include "game/pizza/progress/multiple_visible_positions.hpp"
 #include "game/pizza/progress/simple_indicator_panel.hpp"
 #include "game/pizza/sound/play_sound_helper.hpp"
@@ -28,13 +29,6 @@
 namespace Game::Scripts {
 
 namespace {
-
-constexpr const char* kModule = "game_pizza";
-
-template <class T, class... Bases>
-const engine::TypeInfo& Component(const char* short_name, const char* full_name) {
-  return engine::register_component<T, Bases...>({.short_name = short_name, .full_name = full_name, .module = kModule});
-}
 
 void RegisterIdleTips() {
   using Vorlo::HelperItem;
@@ -188,6 +182,7 @@ void RegisterGamePizzaTypes() {
   RegisterSmallKit();
   RegisterPizzaTemplate();
   RegisterCookingFlow();
+  RegisterPizzaToolKitTypes();
 }
 
 }  // namespace Game::Scripts
