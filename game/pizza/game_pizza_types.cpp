@@ -11,6 +11,7 @@
 #include "game/pizza/kit/transform_pulsation_effect.hpp"
 #include "game/pizza/progress/multiple_visible_positions.hpp"
 #include "game/pizza/progress/simple_indicator_panel.hpp"
+#include "game/pizza/scenes/pizza_scenes_types.hpp"
 #include "game/pizza/sound/play_sound_helper.hpp"
 #include "service/core/utils/authored_methods.hpp"
 
@@ -110,6 +111,7 @@ void RegisterGamePizzaTypes() {
   RegisterSoundHelpers();
   RegisterProgressPanels();
   RegisterSmallKit();
+  RegisterPizzaSceneTypes();
 }
 
 }  // namespace Game::Scripts
