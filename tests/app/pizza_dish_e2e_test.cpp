@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "engine/core/scene_object.hpp"
@@ -7,6 +8,7 @@
 #include "game/pizza/data/prefs_helper.hpp"
 #include "game/pizza/scenes/ingridient_panel_controller.hpp"
 #include "game/shell/map/map_controller.hpp"
+#include "service/core/scenes/scene_loader_base.hpp"
 #include "support/child/scripted_child.hpp"
 
 namespace {
@@ -54,7 +56,10 @@ TEST_P(PizzaDish, FromTheMapThroughTheIntroAndTheCutsceneBackToTheMap) {
   ASSERT_TRUE(child.wait_for_scene("PizzaCooking"));
   EXPECT_EQ(PrefsHelper::GetPizzaIDToCook(), dish.id);
   ASSERT_TRUE(child.wait_fade_gone());
-  ASSERT_TRUE(child.tap("DishCanvas/Next"));  // the kitchen's stand-in hands over on its button
+  // The kitchen's stand-in hands over on its button; a kitchen without steps hands over by itself.
+  if (child.find("DishCanvas/Next") != nullptr) {
+    ASSERT_TRUE(child.tap("DishCanvas/Next"));
+  }
 
   ASSERT_TRUE(child.wait_for_scene("PizzaEating"));
   ASSERT_TRUE(child.wait_for_scene("Map", kCutsceneFrames));
@@ -66,6 +71,37 @@ TEST_P(PizzaDish, FromTheMapThroughTheIntroAndTheCutsceneBackToTheMap) {
             "scene: PizzaEating\nscene: Map\n");
   ASSERT_TRUE(child.wait_fade_gone());
   child.keep_run(std::string("PizzaRoad") + dish.key);
+}
+
+// Random taps, drags, double taps and the back key all through the intro and
+// the cutscene: nothing logs an error.
+TEST(PizzaScenes, SurviveRandomInput) {
+  test_support::ScriptedChild child;
+  ASSERT_TRUE(child.wait_for_scene("MainMenu"));
+  std::mt19937 random(11);
+  std::uniform_real_distribution<float> x(0, 1920);
+  std::uniform_real_distribution<float> y(0, 1080);
+  for (const char* scene : {"PizzaIntro", "PizzaEating"}) {
+    SCOPED_TRACE(scene);
+    ASSERT_TRUE(child.wait_until("no transition", [] { return !KWO::SceneLoaderBase::IsLoadingLevel(); }));
+    ASSERT_TRUE(child.wait_fade_gone());
+    KWO::SceneLoaderBase::SwitchToScene(scene);
+    ASSERT_TRUE(child.wait_for_scene(scene));
+    for (int move = 0; move < 150 && child.active_scene() == scene; ++move) {
+      const engine::Vector2 at{x(random), y(random)};
+      switch (random() % 5) {
+        case 0:
+        case 1: child.tap(at); break;
+        case 2: child.tap(at); child.tap(at); break;
+        case 3: child.swipe(at, {x(random), y(random)}); break;
+        default: child.key(engine::KeyCode::Escape); break;
+      }
+      child.step(static_cast<int>(random() % 20));
+    }
+  }
+  for (const auto& record : child.log().records()) {
+    EXPECT_LT(record.level, engine::LogLevel::Error) << record.message;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pizzas, PizzaDish,

@@ -1,6 +1,8 @@
 #include "game/pizza/scenes/pizza_scenes_types.hpp"
 
+#include "engine/core/method_registry.hpp"
 #include "engine/core/registration.hpp"
+#include "engine/core/scene_object.hpp"
 #include "engine/data/describe.hpp"
 #include "game/pizza/scenes/curved_text.hpp"
 #include "game/pizza/scenes/ingridient_panel_controller.hpp"
@@ -54,6 +56,13 @@ void RegisterIntro() {
   KWO::AddAuthoredMethod(panel, "HideAll", &IngridientPanelController::HideAll);
   KWO::AddAuthoredMethod(panel, "SpawnElements", &IngridientPanelController::SpawnElements);
   KWO::AddAuthoredMethod(panel, "HideIngridients", &IngridientPanelController::HideIngridients);
+  engine::MethodRegistry::instance().add(
+      panel, "LaunchIngridients", engine::MethodArgKind::Object,
+      [](engine::Component& component, const engine::MethodArg& arg) {
+        const auto& to = std::get<engine::Ref<engine::SceneObject>>(arg);
+        static_cast<IngridientPanelController&>(component).LaunchIngridients(
+            to ? to->transform().ref_as<engine::Transform>() : nullptr);
+      });
 
   const auto& choose = SceneComponent<PizzaChoose>("PizzaChoose");
   engine::describe<PizzaChoose>()

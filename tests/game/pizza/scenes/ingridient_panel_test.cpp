@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/method_registry.hpp"
 #include "engine/math/quaternion.hpp"
 #include "game/pizza/data/prefs_helper.hpp"
 #include "game/pizza/scenes/ingridient_panel_controller.hpp"
@@ -167,6 +168,31 @@ TEST_F(IngridientPanelTest, HidingAllStopsThePopIn) {
   EXPECT_FALSE(Active(panel_._fader));
   EXPECT_FALSE(Active(panel_._panelIngridients));
   EXPECT_EQ(MenuBuilder::ScaleOf(*builder_.icons[0]), 0.0F);
+}
+
+// The flight of the spawned icons, bound by name as an authored call would.
+TEST_F(IngridientPanelTest, SpawnedIconsFlyOneByOneAndTheCardHidesItsIcons) {
+  Open(1);
+  Step(20);
+  EXPECT_FLOAT_EQ(panel_.GetFlyTime(), 3 * 0.5F);
+  panel_.SpawnElements();
+  ASSERT_EQ(panel_._listFlyIngrs.size(), 3U);
+  engine::SceneObject& basket = engine_.create_object("Basket");
+  basket.transform().set_position({4, -2, 0});
+  engine::MethodRegistry::instance().invoke(panel_, "LaunchIngridients", basket.ref());
+  Step(3);  // 0.3 s: the first is on its way, the third still waits
+  EXPECT_LT(panel_._listFlyIngrs[0]->transform().local_scale().x, 1.5F);
+  EXPECT_FLOAT_EQ(panel_._listFlyIngrs[2]->transform().local_scale().x, 1.5F);
+  Step(3);  // 0.6 s: the first has landed, the second is still flying
+  EXPECT_FALSE(panel_._listFlyIngrs[0]->active_self());
+  EXPECT_NEAR(panel_._listFlyIngrs[0]->transform().position().x, 4.0F, 1e-3F);
+  EXPECT_TRUE(panel_._listFlyIngrs[1]->active_self());
+  Step(10);
+  for (const auto& fly : panel_._listFlyIngrs) EXPECT_FALSE(fly->active_self());
+
+  panel_.HideIngridients();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(MenuBuilder::ScaleOf(*builder_.icons[static_cast<std::size_t>(i)]), 0.0F);
+  EXPECT_EQ(MenuBuilder::ScaleOf(*panel_._buttonChoosePizza), 0.0F);
 }
 
 // A grid button: its own run-time listeners are replaced by the card's
