@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animator/animator_controller.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_mask.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -20,8 +21,9 @@ TEST(CheeseSpeed, ALongLiftSlowsTheStretchAndAShortOneKeepsItsOwnValue) {
   for (const auto& [lift, speed] : cases) EXPECT_FLOAT_EQ(PizzaEatingCutScene::CheeseSpeed(lift), speed) << lift;
 }
 
-// The cutscene as authored, the cheese left out: camera keys 0..5 at x = 0,
-// 10, …, 50; five stages of one marker object each; slices with their masks.
+// The cutscene as authored: camera keys 0..5 at x = 0, 10, …, 50; five
+// stages of one marker object each; the cheese on a test controller (its
+// stretch lasts 1 s at speed 1); slices with their masks.
 class PizzaEatingTest : public PizzaSceneTest {
  protected:
   PizzaEatingTest() {
@@ -61,6 +63,9 @@ class PizzaEatingTest : public PizzaSceneTest {
     scene_->_pointTrowelEndMove = engine_.create_object("TrowelEnd").transform().ref_as<engine::Transform>();
     scene_->_pointTrowelEndMove->set_position({1, -1, 0});
     scene_->_timeMove = 1;
+    auto& cheese = engine_.create_object("Cheese").add_component<engine::Animator>();
+    cheese.controller = engine_.resources().load<engine::AnimatorController>("Pizza/TestCheese");
+    scene_->_animatorCheese = cheese.ref_as<engine::Animator>();
     scene_->_tPizzaPiece = engine_.create_object("Piece").transform().ref_as<engine::Transform>();
     scene_->_timePizzaPieceUp = 1.5F;
     scene_->_distancePizzaPieceUp = 1.2F;
@@ -178,6 +183,12 @@ TEST_F(PizzaEatingTest, TheCutsceneServesReactsAndEatsThenTheMapReturns) {
   EXPECT_NEAR(Elapsed() - glide_started, 3.0, 2 * kDt + 1e-6);  // the glide alone sets the wait
   EXPECT_EQ(Stage(), 1);
   EXPECT_NEAR(CameraX(), 50.0F, 1e-3F);  // the trowel's close-up
+  EXPECT_TRUE(scene_->_animatorCheese->current_state_info().is_name("Idle"));
+  for (int i = 0; i < 20 && scene_->_trowel->position().x != 1.0F; ++i) Step();
+  Step(2);
+  // A lift of 1.5 s stretches the cheese at 1 / 1.5: over the lift's time.
+  EXPECT_TRUE(scene_->_animatorCheese->current_state_info().is_name("Cheese"));
+  EXPECT_NEAR(scene_->_animatorCheese->current_state_info().length, 1.5F, 1e-4F);
 
   const Run run = Watch(40);
   EXPECT_EQ(run.stages, (std::vector<int>{1, 2, 3, 4}));
