@@ -44,6 +44,7 @@ class MenuBuilder {
     panel._text = Ui("Name", &card).object().add_component<engine::ui::Text>().ref_as<engine::ui::Text>();
     for (int i = 0; i < 5; ++i) {
       engine::ui::RectTransform& icon = Ui("Icon" + std::to_string(i), &card);
+      icon.set_anchored_position({150.0F * static_cast<float>(i), 40});
       icons.push_back(&icon.object().add_component<engine::ui::Image>());
       Ui("Count", &icon).object().add_component<engine::ui::Text>();
       panel._listImageIngridients.push_back(icons.back()->ref_as<engine::ui::Image>());

@@ -144,12 +144,18 @@ TEST_F(PizzaIntroTest, ChoosingEarlyEndsTheOpeningAndLeavesForTheKitchenAFifthOf
   EXPECT_FALSE(panel_._panelIngridients->active_self());
   EXPECT_FALSE(panel_._fader->active_self());
 
-  // The shown icons stand as world sprites over the interface, half as big again.
+  // The shown icons stand as world sprites over the interface, half as big
+  // again, where the camera puts their anchored positions taken as screen points.
   ASSERT_EQ(panel_._listFlyIngrs.size(), 2U);  // mozzarella and ham
-  for (const auto& fly : panel_._listFlyIngrs) {
-    EXPECT_EQ(fly->get_component<engine::SpriteRenderer>()->sorting_layer_name(), "interface");
-    EXPECT_EQ(fly->transform().position().z, 0.0F);
-    EXPECT_FLOAT_EQ(fly->transform().local_scale().x, 1.5F);
+  for (std::size_t i = 0; i < 2; ++i) {
+    const engine::SceneObject& fly = *panel_._listFlyIngrs[i];
+    EXPECT_EQ(fly.get_component<engine::SpriteRenderer>()->sorting_layer_name(), "interface");
+    EXPECT_EQ(fly.get_component<engine::SpriteRenderer>()->sprite, builder_.icons[i]->sprite());
+    const engine::Vector3 expected = engine::Camera::main_camera()->screen_to_world({150.0F * static_cast<float>(i), 40, 0});
+    EXPECT_NEAR(fly.transform().position().x, expected.x, 1e-3F);
+    EXPECT_NEAR(fly.transform().position().y, expected.y, 1e-3F);
+    EXPECT_EQ(fly.transform().position().z, 0.0F);
+    EXPECT_FLOAT_EQ(fly.transform().local_scale().x, 1.5F);
   }
 
   EXPECT_NEAR(When([] { return !RequestedScene().empty(); }) - chosen, 0.2, 2 * kDt + 1e-6);
