@@ -23,6 +23,7 @@
 #include "game/pizza/pizza_tool_kit_types.hpp"
 #include "game/pizza/progress/multiple_visible_positions.hpp"
 #include "game/pizza/progress/simple_indicator_panel.hpp"
+#include "game/pizza/scenes/pizza_scenes_types.hpp"
 #include "game/pizza/sound/play_sound_helper.hpp"
 #include "service/core/utils/authored_methods.hpp"
 
@@ -183,6 +184,7 @@ void RegisterGamePizzaTypes() {
   RegisterPizzaTemplate();
   RegisterCookingFlow();
   RegisterPizzaToolKitTypes();
+  RegisterPizzaSceneTypes();
 }
 
 }  // namespace Game::Scripts
