@@ -20,6 +20,7 @@
 #include "game/pizza/pizza/pizza_manager.hpp"
 #include "game/pizza/pizza/pizzas_manager.hpp"
 #include "game/pizza/pizza_component_registration.hpp"
+#include "game/pizza/pizza_step_types.hpp"
 #include "game/pizza/pizza_tool_kit_types.hpp"
 #include "game/pizza/progress/multiple_visible_positions.hpp"
 #include "game/pizza/progress/simple_indicator_panel.hpp"
@@ -170,7 +171,9 @@ void RegisterCookingFlow() {
       .field("targetCamera", &CookingCameraController::targetCamera)
       .field("movingDuration", &CookingCameraController::movingDuration);
   Component<EnvironmentController>("EnvironmentController", "Game.Scripts.Cooking.EnvironmentController");
-  engine::describe<EnvironmentController>().field("stepsController", &EnvironmentController::stepsController);
+  engine::describe<EnvironmentController>()
+      .field("stepsController", &EnvironmentController::stepsController)
+      .field("rollerController", &EnvironmentController::rollerController);
 }
 
 }  // namespace
@@ -184,6 +187,7 @@ void RegisterGamePizzaTypes() {
   RegisterPizzaTemplate();
   RegisterCookingFlow();
   RegisterPizzaToolKitTypes();
+  RegisterPizzaStepTypes();
   RegisterPizzaSceneTypes();
 }
 

@@ -2,6 +2,7 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 #include "engine/core/scene_object.hpp"
 #include "engine/core/transform.hpp"
@@ -24,9 +25,33 @@ struct Dish {
 
 class PizzaDish : public ::testing::TestWithParam<Dish> {};
 
+// Up and down strokes of about a unit over the dough, once the first line
+// asks for them, until the pin has gone back to its rest place with the
+// dough rolled out (its two axes adding up to twice the pin's 2.4).
+void RollTheDough(test_support::ScriptedChild& child) {
+  ASSERT_TRUE(child.wait_voice_started("pizza-qz-59"));
+  const engine::SceneObject* dough = child.find("AreaA/Dough");
+  const engine::SceneObject* pin = child.find("AreaA/RollingPin");
+  ASSERT_NE(dough, nullptr);
+  ASSERT_NE(pin, nullptr);
+  const engine::Vector3 rest = pin->transform().position();
+  const auto home = [pin, rest] { return engine::Vector3::distance(pin->transform().position(), rest) < 0.01F; };
+  // The pin follows the finger with a lag: strokes of 1.8 units swing it by more than one.
+  const engine::Vector2 low = child.screen_point(engine::Vector3{0.0F, -0.9F, 0.0F});
+  const engine::Vector2 high = child.screen_point(engine::Vector3{0.0F, 0.9F, 0.0F});
+  for (int stroke = 0; stroke < 40 && (stroke == 0 || !home()); ++stroke) {
+    const std::vector<engine::Vector2> path{low, high, low, high, low};
+    child.drag(path, 20);
+    child.step(40);
+  }
+  ASSERT_TRUE(child.wait_until("the pin to go home", home));
+  const engine::Vector3 rolled = dough->transform().local_scale();
+  EXPECT_GE(rolled.x + rolled.y, 4.8F - 1e-4F);
+}
+
 // The pizza dish as a child plays it from the map: the intro with its lines,
-// a pizza chosen from the grid and confirmed on its card, the kitchen (handed
-// over by its button), the eating cutscene and the map again.
+// a pizza chosen from the grid and confirmed on its card, the kitchen (the
+// dough rolled out with the pin), the eating cutscene and the map again.
 TEST_P(PizzaDish, FromTheMapThroughTheIntroAndTheCutsceneBackToTheMap) {
   const Dish dish = GetParam();
   test_support::ScriptedChild child;
@@ -56,10 +81,7 @@ TEST_P(PizzaDish, FromTheMapThroughTheIntroAndTheCutsceneBackToTheMap) {
   ASSERT_TRUE(child.wait_for_scene("PizzaCooking"));
   EXPECT_EQ(PrefsHelper::GetPizzaIDToCook(), dish.id);
   ASSERT_TRUE(child.wait_fade_gone());
-  // The kitchen's stand-in hands over on its button; a kitchen without steps hands over by itself.
-  if (child.find("DishCanvas/Next") != nullptr) {
-    ASSERT_TRUE(child.tap("DishCanvas/Next"));
-  }
+  RollTheDough(child);
 
   ASSERT_TRUE(child.wait_for_scene("PizzaEating"));
   ASSERT_TRUE(child.wait_for_scene("Map", kCutsceneFrames));
@@ -73,15 +95,15 @@ TEST_P(PizzaDish, FromTheMapThroughTheIntroAndTheCutsceneBackToTheMap) {
   child.keep_run(std::string("PizzaRoad") + dish.key);
 }
 
-// Random taps, drags, double taps and the back key all through the intro and
-// the cutscene: nothing logs an error.
+// Random taps, drags, double taps and the back key all through the intro, the
+// kitchen and the cutscene: nothing logs an error.
 TEST(PizzaScenes, SurviveRandomInput) {
   test_support::ScriptedChild child;
   ASSERT_TRUE(child.wait_for_scene("MainMenu"));
   std::mt19937 random(11);
   std::uniform_real_distribution<float> x(0, 1920);
   std::uniform_real_distribution<float> y(0, 1080);
-  for (const char* scene : {"PizzaIntro", "PizzaEating"}) {
+  for (const char* scene : {"PizzaIntro", "PizzaCooking", "PizzaEating"}) {
     SCOPED_TRACE(scene);
     ASSERT_TRUE(child.wait_until("no transition", [] { return !KWO::SceneLoaderBase::IsLoadingLevel(); }));
     ASSERT_TRUE(child.wait_fade_gone());

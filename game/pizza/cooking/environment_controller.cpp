@@ -18,6 +18,7 @@ void EnvironmentController::OnBeforeStepChange(ACookingStepController& step) {
 }
 
 void EnvironmentController::ClearTableForIngredients() {
+  if (rollerController) rollerController->MoveRollerOut();
   if (stepsController) stepsController->MoveRecipeOut();
 }
 

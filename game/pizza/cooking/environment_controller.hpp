@@ -4,6 +4,7 @@
 #include "engine/core/script.hpp"
 #include "game/pizza/cooking/a_cooking_step_controller.hpp"
 #include "game/pizza/cooking/cooking_steps_controller.hpp"
+#include "game/pizza/tools/roller_controller.hpp"
 
 namespace Game::Scripts::Cooking {
 
@@ -12,6 +13,7 @@ namespace Game::Scripts::Cooking {
 class EnvironmentController : public engine::Script {
  public:
   engine::Ref<CookingStepsController> stepsController;
+  engine::Ref<Controller::RollerController> rollerController;
 
   void on_enable() override;
   void on_disable() override;
