@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
@@ -35,7 +36,9 @@ void RollTheDough(test_support::ScriptedChild& child) {
   ASSERT_NE(dough, nullptr);
   ASSERT_NE(pin, nullptr);
   const engine::Vector3 rest = pin->transform().position();
-  const auto home = [pin, rest] { return engine::Vector3::distance(pin->transform().position(), rest) < 0.01F; };
+  const auto home = [pin, rest] {
+    return engine::Vector3::distance(pin->transform().position(), rest) < 0.01F;
+  };
   // The pin follows the finger with a lag: strokes of 1.8 units swing it by more than one.
   const engine::Vector2 low = child.screen_point(engine::Vector3{0.0F, -0.9F, 0.0F});
   const engine::Vector2 high = child.screen_point(engine::Vector3{0.0F, 0.9F, 0.0F});
@@ -49,9 +52,34 @@ void RollTheDough(test_support::ScriptedChild& child) {
   EXPECT_GE(rolled.x + rolled.y, 4.8F - 1e-4F);
 }
 
+// Takes the gravy boat once the take line asks for it and moves its spout in
+// rows over the sauce's place (the kitchen moves on once the sauce is painted).
+void PourTheSauce(test_support::ScriptedChild& child) {
+  ASSERT_TRUE(child.wait_voice_started("pizza-qz-87"));
+  const engine::SceneObject* boat = child.find("AreaA/GravyBoat");
+  ASSERT_NE(boat, nullptr);
+  const engine::Vector3 rest = boat->transform().position();
+  const engine::Vector3 spout = child.find("AreaA/GravyBoat/Spout")->transform().position() - rest;
+  child.press(child.screen_point(*boat));
+  child.step();
+  constexpr float kReach = 2.7F;
+  constexpr float kRowStep = 0.35F;
+  for (float y = kReach; y >= -kReach; y -= kRowStep) {
+    const bool rightwards = static_cast<int>(std::lround((kReach - y) / kRowStep)) % 2 == 0;
+    for (float t = 0.0F; t <= 1.0F; t += 0.05F) {
+      const float x = rightwards ? -kReach + 2 * kReach * t : kReach - 2 * kReach * t;
+      child.move(child.screen_point(engine::Vector3{x - spout.x, y - spout.y, 0.0F}));
+      child.step(2);
+    }
+  }
+  child.release(child.screen_point(rest));
+  child.step();
+}
+
 // The pizza dish as a child plays it from the map: the intro with its lines,
 // a pizza chosen from the grid and confirmed on its card, the kitchen (the
-// dough rolled out with the pin), the eating cutscene and the map again.
+// dough rolled out with the pin, the sauce poured from the gravy boat), the
+// eating cutscene and the map again.
 TEST_P(PizzaDish, FromTheMapThroughTheIntroAndTheCutsceneBackToTheMap) {
   const Dish dish = GetParam();
   test_support::ScriptedChild child;
@@ -82,6 +110,7 @@ TEST_P(PizzaDish, FromTheMapThroughTheIntroAndTheCutsceneBackToTheMap) {
   EXPECT_EQ(PrefsHelper::GetPizzaIDToCook(), dish.id);
   ASSERT_TRUE(child.wait_fade_gone());
   RollTheDough(child);
+  PourTheSauce(child);
 
   ASSERT_TRUE(child.wait_for_scene("PizzaEating"));
   ASSERT_TRUE(child.wait_for_scene("Map", kCutsceneFrames));
@@ -113,10 +142,19 @@ TEST(PizzaScenes, SurviveRandomInput) {
       const engine::Vector2 at{x(random), y(random)};
       switch (random() % 5) {
         case 0:
-        case 1: child.tap(at); break;
-        case 2: child.tap(at); child.tap(at); break;
-        case 3: child.swipe(at, {x(random), y(random)}); break;
-        default: child.key(engine::KeyCode::Escape); break;
+        case 1:
+          child.tap(at);
+          break;
+        case 2:
+          child.tap(at);
+          child.tap(at);
+          break;
+        case 3:
+          child.swipe(at, {x(random), y(random)});
+          break;
+        default:
+          child.key(engine::KeyCode::Escape);
+          break;
       }
       child.step(static_cast<int>(random() % 20));
     }
@@ -127,7 +165,8 @@ TEST(PizzaScenes, SurviveRandomInput) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pizzas, PizzaDish,
-                         ::testing::Values(Dish{"Margarita", "Margherita", 0}, Dish{"Valentinday", "Valentine's Day", 8}),
+                         ::testing::Values(Dish{"Margarita", "Margherita", 0},
+                                           Dish{"Valentinday", "Valentine's Day", 8}),
                          [](const auto& info) { return std::string(info.param.key); });
 
 }  // namespace

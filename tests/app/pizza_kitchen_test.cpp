@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "shipped_game.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/resources/resources.hpp"
 #include "game/pizza/data/pizzas_database.hpp"
 #include "game/pizza/pizza/pizza_manager.hpp"
 #include "game/pizza/tools/roller_controller.hpp"
+#include "shipped_game.hpp"
 
 namespace {
 
@@ -24,8 +24,8 @@ TEST_F(PizzaKitchenTest, TheFirstFrameLaysTheRawMargaritaAndItsRecipeThenThePinW
   const PizzaManager& pizza = *pizzas[0];
   EXPECT_EQ(pizza.PizzaName(), PizzaType::PizzaName::Margarita);
   EXPECT_EQ(pizza.transform().parent()->object().name(), "PizzaPlace");
-  for (const auto* layer : {&pizza.pizzaDoughSprite, &pizza.pizzaDoughSauceSprite, &pizza.pizzaDoughIngredientSprite,
-                            &pizza.pizzaBakedSprite}) {
+  for (const auto* layer : {&pizza.pizzaDoughSprite, &pizza.pizzaDoughSauceSprite,
+                            &pizza.pizzaDoughIngredientSprite, &pizza.pizzaBakedSprite}) {
     ASSERT_TRUE(*layer);
     EXPECT_NE((*layer)->sprite, nullptr) << (*layer)->object().name();
   }
