@@ -173,7 +173,8 @@ void RegisterCookingFlow() {
   Component<EnvironmentController>("EnvironmentController", "Game.Scripts.Cooking.EnvironmentController");
   engine::describe<EnvironmentController>()
       .field("stepsController", &EnvironmentController::stepsController)
-      .field("rollerController", &EnvironmentController::rollerController);
+      .field("rollerController", &EnvironmentController::rollerController)
+      .field("gravyBoatController", &EnvironmentController::gravyBoatController);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ void GravyBoatController::on_disable() {
   drawController->Draw.remove(DrawHandler());
 }
 
-void GravyBoatController::InitiateDrawing(const Pizza& pizza) {
+void GravyBoatController::InitiateDrawing(const ::Pizza& pizza) {
   drawController->InitiateDrawData(pizza.dought.sauceSprite);
   drawController->SetActive(true);
   if (!indicatorPanel) return;

@@ -35,7 +35,7 @@ class GravyBoatController : public Helpers::SimpleDragNDrop {
   void OnDrag(engine::Vector2 point) override;
   void OnDragEnd() override;
 
-  void InitiateDrawing(const Pizza& pizza);
+  void InitiateDrawing(const ::Pizza& pizza);
   // The boat leaves for outPosition in 0.5 s and is then put away.
   void MoveGravyBoatOut();
   void HideDrawSauce();
