@@ -5,6 +5,7 @@
 #include "game/pizza/steps/step1_roll_out_dough.hpp"
 #include "game/pizza/steps/step22_grease_dough.hpp"
 #include "game/pizza/tools/gravy_boat_controller.hpp"
+#include "game/pizza/tools/grease_controller.hpp"
 #include "game/pizza/tools/roller_controller.hpp"
 #include "service/core/utils/authored_methods.hpp"
 
@@ -38,6 +39,19 @@ void RegisterKitchenTools() {
       .field("sauceAnimation", &GravyBoatController::sauceAnimation);
   KWO::AddAuthoredMethod(boat, "MoveGravyBoatOut", &GravyBoatController::MoveGravyBoatOut);
   KWO::AddAuthoredMethod(boat, "HideDrawSauce", &GravyBoatController::HideDrawSauce);
+
+  using Cooking::Controller::GreaseController;
+  const auto& grater =
+      Component<GreaseController>("GreaseController", "Game.Scripts.Cooking.Controller.GreaseController");
+  engine::describe<GreaseController>()
+      .field("animator", &GreaseController::animator)
+      .field("mozzarellaColor", &GreaseController::mozzarellaColor)
+      .field("parmesanColor", &GreaseController::parmesanColor)
+      .field("mozzarellaSpriteRenderer", &GreaseController::mozzarellaSpriteRenderer)
+      .field("parmesanSpriteRenderer", &GreaseController::parmesanSpriteRenderer)
+      .field("cheeseItems", &GreaseController::cheeseItems);
+  KWO::AddAuthoredMethod(grater, "PlayGreasing", &GreaseController::PlayGreasing);
+  KWO::AddAuthoredMethod(grater, "StopGreasing", &GreaseController::StopGreasing);
 }
 
 void RegisterSteps() {
