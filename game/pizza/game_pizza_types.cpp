@@ -1,6 +1,5 @@
 #include "game/pizza/game_pizza_types.hpp"
 
-#include "engine/core/registration.hpp"
 #include "engine/data/describe.hpp"
 #include "game/pizza/cooking/a_cooking_step_controller.hpp"
 #include "game/pizza/cooking/cooking_camera_controller.hpp"
@@ -20,21 +19,18 @@
 #include "game/pizza/pizza/ingredient_manager.hpp"
 #include "game/pizza/pizza/pizza_manager.hpp"
 #include "game/pizza/pizza/pizzas_manager.hpp"
+#include "game/pizza/pizza_component_registration.hpp"
+#include "game/pizza/pizza_step_types.hpp"
+#include "game/pizza/pizza_tool_kit_types.hpp"
 #include "game/pizza/progress/multiple_visible_positions.hpp"
 #include "game/pizza/progress/simple_indicator_panel.hpp"
+#include "game/pizza/scenes/pizza_scenes_types.hpp"
 #include "game/pizza/sound/play_sound_helper.hpp"
 #include "service/core/utils/authored_methods.hpp"
 
 namespace Game::Scripts {
 
 namespace {
-
-constexpr const char* kModule = "game_pizza";
-
-template <class T, class... Bases>
-const engine::TypeInfo& Component(const char* short_name, const char* full_name) {
-  return engine::register_component<T, Bases...>({.short_name = short_name, .full_name = full_name, .module = kModule});
-}
 
 void RegisterIdleTips() {
   using Vorlo::HelperItem;
@@ -175,7 +171,10 @@ void RegisterCookingFlow() {
       .field("targetCamera", &CookingCameraController::targetCamera)
       .field("movingDuration", &CookingCameraController::movingDuration);
   Component<EnvironmentController>("EnvironmentController", "Game.Scripts.Cooking.EnvironmentController");
-  engine::describe<EnvironmentController>().field("stepsController", &EnvironmentController::stepsController);
+  engine::describe<EnvironmentController>()
+      .field("stepsController", &EnvironmentController::stepsController)
+      .field("rollerController", &EnvironmentController::rollerController)
+      .field("gravyBoatController", &EnvironmentController::gravyBoatController);
 }
 
 }  // namespace
@@ -188,6 +187,9 @@ void RegisterGamePizzaTypes() {
   RegisterSmallKit();
   RegisterPizzaTemplate();
   RegisterCookingFlow();
+  RegisterPizzaToolKitTypes();
+  RegisterPizzaStepTypes();
+  RegisterPizzaSceneTypes();
 }
 
 }  // namespace Game::Scripts

@@ -5,20 +5,27 @@
 namespace Game::Scripts::Cooking {
 
 engine::Delegate<void(ACookingStepController&)> EnvironmentController::StepHandler() {
-  return engine::Delegate<void(ACookingStepController&)>::member(this, &EnvironmentController::OnBeforeStepChange,
-                                                                 life_token());
+  return engine::Delegate<void(ACookingStepController&)>::member(
+      this, &EnvironmentController::OnBeforeStepChange, life_token());
 }
 
-void EnvironmentController::on_enable() { CookingStepsGroup::BeforeStepChange() += StepHandler(); }
+void EnvironmentController::on_enable() {
+  CookingStepsGroup::BeforeStepChange() += StepHandler();
+}
 
-void EnvironmentController::on_disable() { CookingStepsGroup::BeforeStepChange() -= StepHandler(); }
+void EnvironmentController::on_disable() {
+  CookingStepsGroup::BeforeStepChange() -= StepHandler();
+}
 
 void EnvironmentController::OnBeforeStepChange(ACookingStepController& step) {
   if (step.CookStep() == ECookingSteps::Step5GrindIngredients) ClearTableForIngredients();
 }
 
 void EnvironmentController::ClearTableForIngredients() {
+  if (rollerController) rollerController->MoveRollerOut();
+  if (gravyBoatController) gravyBoatController->MoveGravyBoatOut();
   if (stepsController) stepsController->MoveRecipeOut();
+  if (gravyBoatController) gravyBoatController->HideDrawSauce();
 }
 
 }  // namespace Game::Scripts::Cooking

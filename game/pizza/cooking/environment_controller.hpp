@@ -4,6 +4,8 @@
 #include "engine/core/script.hpp"
 #include "game/pizza/cooking/a_cooking_step_controller.hpp"
 #include "game/pizza/cooking/cooking_steps_controller.hpp"
+#include "game/pizza/tools/gravy_boat_controller.hpp"
+#include "game/pizza/tools/roller_controller.hpp"
 
 namespace Game::Scripts::Cooking {
 
@@ -12,6 +14,8 @@ namespace Game::Scripts::Cooking {
 class EnvironmentController : public engine::Script {
  public:
   engine::Ref<CookingStepsController> stepsController;
+  engine::Ref<Controller::RollerController> rollerController;
+  engine::Ref<Controller::GravyBoatController> gravyBoatController;
 
   void on_enable() override;
   void on_disable() override;
@@ -20,7 +24,8 @@ class EnvironmentController : public engine::Script {
 
  private:
   engine::Delegate<void(ACookingStepController&)> StepHandler();
-  // Before the toppings: the dough and sauce tools and the recipe board leave.
+  // Before the toppings: the pin, the gravy boat and the recipe board leave and the painted sauce is put
+  // away.
   void ClearTableForIngredients();
 };
 

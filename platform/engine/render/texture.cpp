@@ -1,7 +1,9 @@
 #include "engine/render/texture.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -22,6 +24,48 @@ int wrap_index(int value, int size, Texture::Wrap wrap) {
 
 std::uint8_t channel_byte(float value) {
   return static_cast<std::uint8_t>(std::floor(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f));
+}
+
+// Where destination index `index` of `size` samples a source of `source_size`:
+// the first and last indices land on the first and last source texels.
+struct SampleSpan {
+  int low = 0;
+  int high = 0;
+  float weight = 0;  // of `high`
+};
+
+SampleSpan sample_span(int index, int size, int source_size) {
+  const float position =
+      size > 1 ? static_cast<float>(index) * static_cast<float>(source_size - 1) / static_cast<float>(size - 1)
+               : static_cast<float>(source_size - 1) * 0.5f;
+  const int low = std::min(static_cast<int>(position), source_size - 1);
+  return {low, std::min(low + 1, source_size - 1), position - static_cast<float>(low)};
+}
+
+// Bilinear blend of four texels, colours weighted by their alpha.
+Color32 blend(const CpuImage& image, const SampleSpan& column, const SampleSpan& row) {
+  const std::array<std::pair<const std::uint8_t*, float>, 4> taps{{
+      {image.rgba.data() + (static_cast<std::size_t>(row.low) * image.width + column.low) * 4,
+       (1 - column.weight) * (1 - row.weight)},
+      {image.rgba.data() + (static_cast<std::size_t>(row.low) * image.width + column.high) * 4,
+       column.weight * (1 - row.weight)},
+      {image.rgba.data() + (static_cast<std::size_t>(row.high) * image.width + column.low) * 4,
+       (1 - column.weight) * row.weight},
+      {image.rgba.data() + (static_cast<std::size_t>(row.high) * image.width + column.high) * 4,
+       column.weight * row.weight},
+  }};
+  float alpha = 0;
+  std::array<float, 3> colour{};
+  for (const auto& [texel, weight] : taps) {
+    const float weighted_alpha = weight * texel[3];
+    alpha += weighted_alpha;
+    for (std::size_t c = 0; c < 3; ++c) colour[c] += weighted_alpha * texel[c];
+  }
+  const auto byte = [](float value) {
+    return static_cast<std::uint8_t>(std::clamp(std::floor(value + 0.5f), 0.0f, 255.0f));
+  };
+  if (alpha <= 0) return {0, 0, 0, 0};
+  return {byte(colour[0] / alpha), byte(colour[1] / alpha), byte(colour[2] / alpha), byte(alpha)};
 }
 
 }  // namespace
@@ -156,6 +200,25 @@ void Texture::apply() {
 void Texture::clear_dirty() {
   dirty_x0_ = dirty_y0_ = kCleanLow;
   dirty_x1_ = dirty_y1_ = kCleanHigh;
+}
+
+std::shared_ptr<Texture> Texture::scaled_copy(int width, int height) const {
+  require_readable();
+  if (width < 1 || height < 1) {
+    throw ArgumentError(fmt::format("Texture '{}': a scaled copy needs a size of at least 1 x 1, not {} x {}", name(),
+                                    width, height));
+  }
+  if (width == this->width() && height == this->height()) return from_cpu_image(image_, name());
+  CpuImage scaled = CpuImage::filled(width, height);
+  if (image_.width == 0 || image_.height == 0) return from_cpu_image(std::move(scaled), name());
+  std::vector<SampleSpan> columns;
+  columns.reserve(static_cast<std::size_t>(width));
+  for (int x = 0; x < width; ++x) columns.push_back(sample_span(x, width, image_.width));
+  for (int y = 0; y < height; ++y) {
+    const SampleSpan row = sample_span(y, height, image_.height);
+    for (int x = 0; x < width; ++x) scaled.set_pixel(x, y, blend(image_, columns[static_cast<std::size_t>(x)], row));
+  }
+  return from_cpu_image(std::move(scaled), name());
 }
 
 std::size_t Texture::count_alpha_above(std::uint8_t threshold) const {

@@ -71,6 +71,12 @@ class Texture : public Asset {
   // apply; nothing when clean.
   void apply();
 
+  // The whole picture resampled (bilinear, corners onto corners, colours
+  // weighted by alpha so transparent texels add no dark fringe) into a new
+  // readable width x height texture; an equal size copies exactly. Throws
+  // ArgumentError for sizes below 1 and the not-readable error.
+  std::shared_ptr<Texture> scaled_copy(int width, int height) const;
+
   // Texels whose alpha byte is above the threshold; one pass.
   std::size_t count_alpha_above(std::uint8_t threshold) const;
 

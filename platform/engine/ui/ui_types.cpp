@@ -65,6 +65,9 @@ void register_ui_types() {
       .field("m_RenderMode", &Canvas::render_mode)
       .field("m_Camera", &Canvas::camera)
       .field("m_PlaneDistance", &Canvas::plane_distance)
+      .property<std::string>(
+          "m_SortingLayerName", [](const Canvas& c) { return std::string(c.sorting_layer_name()); },
+          [](Canvas& c, const std::string& layer) { c.set_sorting_layer_name(layer); })
       .field("m_SortingOrder", &Canvas::sorting_order);
   register_component<GraphicRaycaster>(named("GraphicRaycaster", "Engine.UI.GraphicRaycaster"));
   register_component<CanvasScaler>(named("CanvasScaler", "Engine.UI.CanvasScaler"));

@@ -8,6 +8,7 @@
 #include "game/pizza/fake_cooking_step.hpp"
 #include "game/pizza/pizza/pizzas_manager.hpp"
 #include "game/pizza/pizza_fixture.hpp"
+#include "service/core/startup/startup_hooks.hpp"
 
 namespace pizza_testing {
 namespace {
@@ -17,11 +18,12 @@ using Game::Scripts::Cooking::CookingStepsGroup;
 using Game::Scripts::Cooking::ECookingSteps;
 using Game::Scripts::Cooking::EnvironmentController;
 
-// The recipe board at the origin with its out place at (-6, 0), the steps
-// controller and the table clean-up.
+// The recipe board, the pin and the gravy boat at the origin, with their out
+// place at (-6, 0), the steps controller and the table clean-up.
 class KitchenTableTest : public PizzaTest {
  protected:
   KitchenTableTest() {
+    KWO::InstallServiceCore(engine_, no_hooks_);
     engine::SceneObject& board = engine_.create_object("RecipeBoard");
     board_ = &board.add_component<engine::SpriteRenderer>();
     engine::SceneObject& out = engine_.create_object("RecipeOut");
@@ -30,7 +32,18 @@ class KitchenTableTest : public PizzaTest {
     controller_ = &kitchen.add_component<CookingStepsController>();
     controller_->recipeSpriteRenderer = board_->ref_as<engine::SpriteRenderer>();
     controller_->recipeOutPosition = out.transform().ref_as<engine::Transform>();
-    kitchen.add_component<EnvironmentController>().stepsController = controller_->ref_as<CookingStepsController>();
+    auto& environment = kitchen.add_component<EnvironmentController>();
+    environment.stepsController = controller_->ref_as<CookingStepsController>();
+    const auto outPlace = out.transform().ref_as<engine::Transform>();
+    pin_ =
+        &engine_.create_object("Pin").add_component<Game::Scripts::Cooking::Controller::RollerController>();
+    pin_->rollerOutPosition = outPlace;
+    environment.rollerController = pin_->ref_as<Game::Scripts::Cooking::Controller::RollerController>();
+    boat_ = &engine_.create_object("Boat")
+                 .add_component<Game::Scripts::Cooking::Controller::GravyBoatController>();
+    boat_->outPosition = outPlace;
+    environment.gravyBoatController =
+        boat_->ref_as<Game::Scripts::Cooking::Controller::GravyBoatController>();
     step_ = &engine_.create_object("Step").add_component<FakeCookingStep>();
   }
   void Announce(ECookingSteps value) {
@@ -39,7 +52,10 @@ class KitchenTableTest : public PizzaTest {
   }
   engine::Vector3 BoardPosition() const { return board_->transform().position(); }
 
+  KWO::StartupHookTable no_hooks_;
   engine::SpriteRenderer* board_ = nullptr;
+  Game::Scripts::Cooking::Controller::RollerController* pin_ = nullptr;
+  Game::Scripts::Cooking::Controller::GravyBoatController* boat_ = nullptr;
   CookingStepsController* controller_ = nullptr;
   FakeCookingStep* step_ = nullptr;
 };
@@ -56,14 +72,16 @@ TEST_F(KitchenTableTest, StartingToCookPutsThePizzasRecipeOnTheBoard) {
   EXPECT_EQ(board_->sprite, recipe);
 }
 
-TEST_F(KitchenTableTest, TheRecipeBoardLeavesBeforeTheIngredientStepOnly) {
-  for (const ECookingSteps value : {ECookingSteps::Step1RollOutDough, ECookingSteps::Step2CutDough,
-                                    ECookingSteps::Step22GreaseDough, ECookingSteps::Step7Bake,
-                                    ECookingSteps::Step8CuttingPizza, ECookingSteps::Step9PutPizzaIntoBox}) {
+TEST_F(KitchenTableTest, TheRecipeBoardAndTheSauceToolsLeaveBeforeTheIngredientStepOnly) {
+  for (const ECookingSteps value :
+       {ECookingSteps::Step1RollOutDough, ECookingSteps::Step2CutDough, ECookingSteps::Step22GreaseDough,
+        ECookingSteps::Step7Bake, ECookingSteps::Step8CuttingPizza, ECookingSteps::Step9PutPizzaIntoBox}) {
     Announce(value);
   }
   Step(10);
   EXPECT_EQ(BoardPosition(), engine::Vector3::zero());
+  EXPECT_TRUE(pin_->object().active_self());
+  EXPECT_TRUE(boat_->object().active_self());
 
   Announce(ECookingSteps::Step5GrindIngredients);
   Step(3);
@@ -72,6 +90,10 @@ TEST_F(KitchenTableTest, TheRecipeBoardLeavesBeforeTheIngredientStepOnly) {
   Step(3);
   EXPECT_EQ(BoardPosition(), engine::Vector3(-6.0F, 0.0F, 0.0F));
   EXPECT_FALSE(board_->object().active_self());
+  EXPECT_FALSE(boat_->object().active_self());  // 0.5 s
+  Step(7);
+  EXPECT_EQ(pin_->transform().position(), engine::Vector3(-6.0F, 0.0F, 0.0F));  // 1.2 s
+  EXPECT_FALSE(pin_->object().active_self());
 }
 
 }  // namespace

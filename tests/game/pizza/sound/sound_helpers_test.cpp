@@ -65,7 +65,7 @@ TEST_F(SoundHelpersTest, AnEffectNeverOverlapsItself) {
   Step();
   helper.PlaySound();  // the next frame of the gesture: still playing, ignored
   EXPECT_EQ(KWO::AudioController::StopSound("dough", KWO::StreamGroup::FX), 1);
-  Step(6);  // the time left of the first play has run out
+  Step(9);  // the time left of the first play (the shipped 0.8 s tone) has run out
   helper.PlaySound();
   EXPECT_TRUE(DoughPlays());
   helper.Stop();

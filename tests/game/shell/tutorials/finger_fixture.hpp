@@ -59,20 +59,21 @@ inline std::shared_ptr<engine::skeleton::SkeletonData> TestFingerSkeleton() {
   return data;
 }
 
-// The shell fixture with a finger template made in code over the test
-// skeleton, at the template's resource path.
+// A finger template made in code over the test skeleton, at the template's resource path.
+inline void AddTestFingerTemplate(engine::Engine& engine) {
+  engine.resources().code_templates().add(FingerManager::kFingerPrefabPath, [](engine::SceneObject& root) {
+    auto& skeleton = root.add_component<engine::skeleton::SkeletonAnimation>();
+    skeleton.skeleton_data = TestFingerSkeleton();
+    skeleton.initial_animation = "Idle";
+    skeleton.loop = true;
+    root.add_component<KWO_Tutorials::Finger>().skeleton = skeleton.ref_as<engine::skeleton::SkeletonAnimation>();
+  });
+}
+
+// The shell fixture with the test finger template.
 class FingerTest : public ShellTest {
  protected:
-  FingerTest() {
-    engine_.resources().code_templates().add(FingerManager::kFingerPrefabPath, [](engine::SceneObject& root) {
-      auto& skeleton = root.add_component<engine::skeleton::SkeletonAnimation>();
-      skeleton.skeleton_data = TestFingerSkeleton();
-      skeleton.initial_animation = "Idle";
-      skeleton.loop = true;
-      root.add_component<KWO_Tutorials::Finger>().skeleton =
-          skeleton.ref_as<engine::skeleton::SkeletonAnimation>();
-    });
-  }
+  FingerTest() { AddTestFingerTemplate(engine_); }
 
   static float Length(const std::string& name) { return TestFingerLengths().at(name); }
   static std::string Playing(const engine::Ref<KWO_Tutorials::Finger>& finger, int track = 0) {

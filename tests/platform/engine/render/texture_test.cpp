@@ -119,5 +119,61 @@ TEST(Texture, SpanWritesShowAfterMarkDirtyAndApply) {
   EXPECT_EQ(texture->count_alpha_above(200), 0u);
 }
 
+// A 3 x 2 picture: red, green, blue along the bottom row, white, black and
+// half-transparent grey along the top.
+std::shared_ptr<Texture> ThreeByTwo() {
+  auto texture = Texture::create(3, 2, "Source");
+  const std::vector<Color32> texels{{255, 0, 0, 255},     {0, 255, 0, 255}, {0, 0, 255, 255},
+                                    {255, 255, 255, 255}, {0, 0, 0, 255},   {128, 128, 128, 128}};
+  texture->set_pixels32(texels);
+  return texture;
+}
+
+TEST(TextureScaledCopy, CornersLandOnCornersAndTheMiddleBlends) {
+  auto source = ThreeByTwo();
+  for (const auto& [width, height] : std::vector<std::pair<int, int>>{{5, 3}, {2, 7}, {9, 9}}) {
+    SCOPED_TRACE(testing::Message() << width << " x " << height);
+    const auto copy = source->scaled_copy(width, height);
+    ASSERT_EQ(copy->width(), width);
+    ASSERT_EQ(copy->height(), height);
+    EXPECT_TRUE(copy->is_readable());
+    EXPECT_EQ(copy->get_pixel32(0, 0), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(copy->get_pixel32(width - 1, 0), (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(copy->get_pixel32(0, height - 1), (Color32{255, 255, 255, 255}));
+    EXPECT_EQ(copy->get_pixel32(width - 1, height - 1), (Color32{128, 128, 128, 128}));
+  }
+  // Halfway between red and green on the bottom row of a 5-wide copy.
+  EXPECT_EQ(source->scaled_copy(5, 2)->get_pixel32(1, 0), (Color32{128, 128, 0, 255}));
+  // Black and the grey half-transparent texel: the colour is weighted by alpha.
+  EXPECT_EQ(source->scaled_copy(5, 2)->get_pixel32(3, 1), (Color32{43, 43, 43, 192}));
+}
+
+TEST(TextureScaledCopy, AnEqualSizeCopiesAndLeavesTheSourceAlone) {
+  auto source = ThreeByTwo();
+  const auto copy = source->scaled_copy(3, 2);
+  EXPECT_NE(copy, source);
+  EXPECT_EQ(copy->get_pixels32(), source->get_pixels32());
+  copy->set_pixel32(0, 0, {1, 2, 3, 4});
+  EXPECT_EQ(source->get_pixel32(0, 0), (Color32{255, 0, 0, 255}));
+}
+
+TEST(TextureScaledCopy, OneTexelInOrOut) {
+  auto single = Texture::create(1, 1);
+  single->set_pixel32(0, 0, {10, 20, 30, 40});
+  for (Color32 texel : single->scaled_copy(4, 3)->get_pixels32()) EXPECT_EQ(texel, (Color32{10, 20, 30, 40}));
+  // Down to one texel: the middle of the source (between the two columns of a 2 x 1).
+  auto pair = Texture::create(2, 1);
+  pair->set_pixels32(std::vector<Color32>{{0, 0, 0, 255}, {200, 100, 50, 255}});
+  EXPECT_EQ(pair->scaled_copy(1, 1)->get_pixel32(0, 0), (Color32{100, 50, 25, 255}));
+}
+
+TEST(TextureScaledCopy, RefusesEmptySizesAndUnreadableSources) {
+  auto source = ThreeByTwo();
+  EXPECT_THROW(source->scaled_copy(0, 4), ArgumentError);
+  EXPECT_THROW(source->scaled_copy(4, -1), ArgumentError);
+  source->set_readable(false);
+  EXPECT_THROW(source->scaled_copy(4, 4), InvalidOperationError);
+}
+
 }  // namespace
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include "engine/data/instantiate.hpp"
 #include "engine/data/object_writer.hpp"
 #include "engine/log/log_capture.hpp"
+#include "engine/render/render_world.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 
@@ -49,6 +51,26 @@ TEST(RectTransformData, ReadClonedAndDumpedThroughTheFieldRegistry) {
   EXPECT_EQ(bar["m_AnchorMax"], nlohmann::json({0.25, 1.0}));
   EXPECT_EQ(bar["m_AnchoredPosition"], nlohmann::json({10.0, -4.0}));
   EXPECT_FALSE(dumped["children"][1].contains("rect_transform"));
+}
+
+// A camera canvas sorts among the world's renderers on its authored layer.
+TEST(CanvasData, TheSortingLayerAndOrderAreAuthored) {
+  engine::testing::register_authored_fixture();
+  Engine engine;
+  engine.module_state<RenderWorld>().sorting_layers().set_layers({"interface"});
+  engine::testing::FakeResolver resolver(engine);
+  LogCapture capture;
+  const auto asset = engine::testing::load_template_text(
+      R"({"format": 1, "root": {"name": "Menu", "rect_transform": {}, "components": [{"type": "Canvas", "fields": {
+        "m_RenderMode": "ScreenSpaceCamera", "m_SortingLayerName": "interface", "m_SortingOrder": 3}}]}})",
+      "Menu", resolver, engine);
+  ASSERT_TRUE(asset && asset->root());
+  EXPECT_TRUE(capture.records().empty());
+  const auto* canvas = asset->root()->get_component<Canvas>();
+  ASSERT_NE(canvas, nullptr);
+  EXPECT_EQ(canvas->sorting_layer_name(), "interface");
+  EXPECT_EQ(canvas->sorting_order, 3);
+  EXPECT_EQ(dump_object(*asset->root())["components"][0]["fields"]["m_SortingLayerName"], "interface");
 }
 
 TEST(RectTransformData, ARectBlockOnAPlainTemplateInstanceWarns) {

@@ -1,0 +1,21 @@
+# Runs COMMAND (a ;-list, printing "scene: NAME" lines) and fails unless it
+# exits with 0 and its first scene lines are SCENES (a ;-list of names).
+# Usage: cmake "-DCOMMAND=prog;arg" "-DSCENES=A;B" -P expect_first_scenes.cmake
+execute_process(COMMAND ${COMMAND} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE errors)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "'${COMMAND}' exited with '${status}':\n${errors}")
+endif()
+string(REGEX MATCHALL "scene: [^\n]+" printed "${out}")
+list(LENGTH SCENES count)
+list(LENGTH printed printed_count)
+if(printed_count LESS count)
+  message(FATAL_ERROR "expected the scenes ${SCENES}, printed:\n${out}")
+endif()
+math(EXPR last "${count} - 1")
+foreach(i RANGE ${last})
+  list(GET SCENES ${i} expected)
+  list(GET printed ${i} line)
+  if(NOT line STREQUAL "scene: ${expected}")
+    message(FATAL_ERROR "scene ${i}: expected '${expected}', printed:\n${out}")
+  endif()
+endforeach()
