@@ -7,6 +7,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scenes/scene_manager.hpp"
+#include "service/core/scenes/loadable.hpp"
 #include "service/core/scenes/scene_loader_base.hpp"
 #include "service/core/timing/delayed_call_handler.hpp"
 
@@ -33,7 +34,9 @@ void HiddenInformation::ShowAccessWindow() {
   engine::Engine& engine = engine::Engine::current();
   const std::string remembered = engine.scenes().active().name();
   engine.scenes().set_active(engine.scenes().create_scene(kMenuSceneName));
-  engine.scenes().unload_async(remembered);
+  // The event system of the scene left goes with it; the menu needs its own.
+  LoadableExtensions::OnComplete(engine.scenes().unload_async(remembered),
+                                 [](engine::AsyncOp*) { CanvasConstructor::CreateEventSystemIfNotExist(); });
   engine::SceneObject& camera = engine.create_object("Camera");
   camera.add_component<engine::AudioListener>();
   auto& view = camera.add_component<engine::Camera>();

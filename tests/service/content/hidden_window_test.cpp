@@ -12,6 +12,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "service/content/hidden_menu/hidden_information.hpp"
+#include "service/core/scenes/scene_loader_base.hpp"
 
 namespace KWO::testing {
 namespace {
@@ -66,6 +67,16 @@ TEST_F(HiddenMenuTest, APauseOfEightSecondsStartsANewCount) {
   Tap(spot, 1);
   EXPECT_EQ(spot.clicksInRow, 1);
   EXPECT_EQ(ActiveScene(), "Map");
+}
+
+TEST_F(HiddenMenuTest, TapsDuringATransitionAreIgnored) {
+  Start();
+  HiddenInformation& spot = Spot();
+  SceneLoaderBase::SwitchToScene("Map", 0.3F);
+  ASSERT_TRUE(SceneLoaderBase::IsLoadingLevel());
+  Tap(spot, 6);
+  EXPECT_EQ(spot.clicksInRow, 0);
+  EXPECT_EQ(engine_.find("AccessGate"), nullptr);
 }
 
 TEST_F(HiddenMenuTest, InTheEditorFourTapsOpenTheWindowWithoutTheGate) {
