@@ -9,6 +9,7 @@
 #include "service/content/audio/audio_controller_base.hpp"
 #include "service/content/audio/audio_handler.hpp"
 #include "service/content/bundles/bundle_types.hpp"
+#include "service/content/hidden_menu/hidden_information.hpp"
 #include "service/content/hidden_menu/hidden_menu_contribution.hpp"
 #include "service/content/links/external_link_component.hpp"
 #include "service/content/links/open_policy_url.hpp"
@@ -110,6 +111,11 @@ void RegisterRateMe() {
   engine::describe<TextScript>().field("localizationKey", &TextScript::localizationKey);
 }
 
+void RegisterHiddenMenu() {
+  Component<HiddenInformation>("HiddenInformation", "KWO.HiddenInformation");
+  engine::describe<HiddenInformation>().field("active", &HiddenInformation::active);
+}
+
 // The hidden menu's rows of the service layer (the core's debug toggle too:
 // the core cannot see the row type).
 void RegisterHiddenMenuRows() {
@@ -136,6 +142,7 @@ void RegisterServiceContentTypes() {
   RegisterNotifications();
   RegisterLinks();
   RegisterRateMe();
+  RegisterHiddenMenu();
   RegisterHiddenMenuRows();
   ConstSettings::RegisterStoreIdProvider(&AppStore::ApplicationInfo::StoreIdOfThisApplication);
   StartupHookTable& hooks = StartupHookTable::Instance();

@@ -23,7 +23,7 @@ constexpr const char* kStars = "RateMeCanvas/Panel/Card/Stars/";
 // tests/data/shell/rate_me.input (its "# frames" line gives the frames to
 // run), which game_headless replays.
 TEST(RateMeFlow, LeavingADishAsksForStarsAndALowRatingGoesOnToTheMap) {
-  test_support::ScriptedChild child({.seed = 3});
+  test_support::ScriptedChild child({.seed = 3, .start_scene = ""});
   child.engine().facts().set_internet_reachability(engine::InternetReachability::ViaLocalAreaNetwork);
   ASSERT_TRUE(child.wait_for_scene("MainMenu"));
   ASSERT_TRUE(child.wait_fade_gone(120));

@@ -13,6 +13,7 @@
 #include "engine/core/errors.hpp"
 #include "engine/core/random.hpp"
 #include "engine/prefs/preference_store.hpp"
+#include "service/content/hidden_menu/audio_core_bridge.hpp"
 #include "service/core/ads/ads_interop.hpp"
 #include "service/core/localization/localization_manager.hpp"
 #include "service/core/logging/kwo_debug.hpp"
@@ -38,6 +39,9 @@ AudioControllerState::AudioControllerState(engine::Engine& engine) {
     groups.push_back(std::make_unique<AudioStreamContainer>(
         settings[i], AudioControllerBase::GetDefaultNameGroup(static_cast<int>(i))));
   }
+  AudioCoreBridge::RegisterHandleTimeScale([](bool handle) {
+    for (AudioStreamContainer* group : AudioControllerBase::GetGroups()) group->HandleTimeScale(handle);
+  });
   SceneLoaderBase::SubscribeScreenObscured(Function(&AudioControllerBase::OnSceneTransitionStart));
   SceneLoaderBase::SubscribeLoadProgress(Function(&AudioControllerBase::OnSceneLoadProgressChange));
 }

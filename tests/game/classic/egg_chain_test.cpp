@@ -71,7 +71,7 @@ TEST(EggChain, AChildPlaysFriedEggsFromThePanToTheMap) {
 
 // From the map's egg button through the chain and back to the map.
 TEST(EggChain, TheEggButtonOfTheMapLeadsThroughTheChainBack) {
-  ScriptedChild child({.seed = 7});
+  ScriptedChild child({.seed = 7, .start_scene = ""});
   classic_testing::TapDishOnTheMap(child, "Dishes/Egg");
   ASSERT_FALSE(HasFatalFailure());
   PlayEggs(child);

@@ -42,7 +42,7 @@ class GameRateMeTest : public ShellTest {
     RunTransition(300);
   }
 
-  WithoutGameOffers no_game_offers_;
+  SceneOffersLeftOut no_game_offers_;
 };
 
 TEST_F(GameRateMeTest, TheOfferFollowsTheDishScenesIntoTheRateMeScene) {
