@@ -86,7 +86,7 @@ class CupcakeChain : public ::testing::TestWithParam<bool> {};
 
 TEST_P(CupcakeChain, AChildPlaysCupcakesFromTheDoughToTheMap) {
   const bool muted = GetParam();
-  ScriptedChild child({.seed = 7}, "Keks");
+  ScriptedChild child({.seed = 7, .start_scene = "Keks"});
   if (muted) KWO::AudioController::MuteStreams(KWO::StreamGroup::FX, true);
   PlayCupcakes(child);
   ASSERT_FALSE(HasFatalFailure());

@@ -60,7 +60,7 @@ constexpr const char* kChain = "scene: Egg\nscene: Egg_Decor\nscene: Eating\nsce
 // A child fries the egg, puts ketchup on it and feeds it; the run is kept as
 // the input script that game_headless replays.
 TEST(EggChain, AChildPlaysFriedEggsFromThePanToTheMap) {
-  ScriptedChild child({.seed = 7}, "Egg");
+  ScriptedChild child({.seed = 7, .start_scene = "Egg"});
   PlayEggs(child);
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(child.scene_log(), kChain);
