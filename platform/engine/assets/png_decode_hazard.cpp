@@ -41,9 +41,10 @@ bool is_type(std::span<const std::uint8_t> type, const char (&name)[5]) {
 Chunks read_chunks(std::span<const std::uint8_t> bytes) {
   Chunks chunks;
   std::size_t at = kSignature.size();
-  while (bytes.size() - at >= 12) {
+  // A chunk is its length and type (8 bytes), its data and a 4-byte CRC.
+  while (bytes.size() - at >= 8) {
     const std::uint64_t length = read_u32(bytes, at);
-    if (length > bytes.size() - at - 12) {
+    if (length + 12 > bytes.size() - at) {
       chunks.overlong = length;
       break;
     }

@@ -213,8 +213,8 @@ TEST(PngCodec, ImageDataInflatingPastTheHeadersSizeIsRefusedWithoutInflatingItAl
   const std::vector<Case> cases{
       {"exact rows", false, 12, true},
       {"exact passes", true, 15, true},
-      {"a 64 MiB bomb", false, std::size_t{64} << 20, false},
-      {"an interlaced bomb", true, std::size_t{64} << 20, false},
+      {"an 8 MiB bomb", false, std::size_t{8} << 20, false},
+      {"an interlaced bomb", true, std::size_t{8} << 20, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -237,6 +237,10 @@ TEST(PngCodec, AChunkLongerThanTheDataIsRefusedBeforeTheDecoderAllocatesItsLengt
   png[kIdatLength] = 0x7F;
   png[kIdatLength + 1] = png[kIdatLength + 2] = png[kIdatLength + 3] = 0xFF;
   std::string reason;
+  EXPECT_FALSE(decode_png(png, &reason));
+  EXPECT_EQ(reason, "PNG chunk of 2147483647 bytes runs past the end of the data");
+  // Cut right after that length and type, with not even its CRC left.
+  png.resize(kIdatLength + 8);
   EXPECT_FALSE(decode_png(png, &reason));
   EXPECT_EQ(reason, "PNG chunk of 2147483647 bytes runs past the end of the data");
 }
