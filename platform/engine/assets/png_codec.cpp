@@ -29,11 +29,25 @@ void append_bytes(void* context, void* data, int size) {
   out->insert(out->end(), begin, begin + size);
 }
 
+// The decoder reads many more formats (PNM, BMP, TGA, PSD, HDR, GIF…); only
+// PNG and JPG are images here, told by their first bytes.
+bool is_png_or_jpg(std::span<const std::uint8_t> bytes) {
+  constexpr std::uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  const bool png = bytes.size() >= sizeof(kPngSignature) &&
+                   std::equal(std::begin(kPngSignature), std::end(kPngSignature), bytes.begin());
+  const bool jpg = bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF;
+  return png || jpg;
+}
+
 }  // namespace
 
 std::optional<CpuImage> decode_png(std::span<const std::uint8_t> bytes, std::string* error) {
   if (bytes.size() > static_cast<std::size_t>(INT_MAX)) {
     report_decode_error(error, fmt::format("PNG data too large ({} bytes)", bytes.size()));
+    return std::nullopt;
+  }
+  if (!is_png_or_jpg(bytes)) {
+    report_decode_error(error, "not a PNG or JPG image");
     return std::nullopt;
   }
   int width = 0;
@@ -105,11 +119,7 @@ std::vector<std::uint8_t> encode_jpg(const CpuImage& image, int quality) {
 }
 
 std::optional<ImageSize> read_image_size(std::span<const std::uint8_t> bytes) {
-  constexpr std::uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  const bool png = bytes.size() >= sizeof(kPngSignature) && std::equal(std::begin(kPngSignature),
-                                                                        std::end(kPngSignature), bytes.begin());
-  const bool jpg = bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF;
-  if ((!png && !jpg) || bytes.size() > static_cast<std::size_t>(INT_MAX)) return std::nullopt;
+  if (!is_png_or_jpg(bytes) || bytes.size() > static_cast<std::size_t>(INT_MAX)) return std::nullopt;
   int width = 0;
   int height = 0;
   int channels = 0;

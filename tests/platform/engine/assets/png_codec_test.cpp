@@ -230,6 +230,16 @@ TEST(PngCodec, ImageDataInflatingPastTheHeadersSizeIsRefusedWithoutInflatingItAl
   }
 }
 
+TEST(PngCodec, OtherFormatsTheDecoderKnowsAreRefused) {
+  // A PPM header with a zero size, which the underlying decoder would hand back as an empty image.
+  std::vector<std::uint8_t> ppm{'P', '6', ' ', '0', ' ', '0', ' ', '2', '5', '5', '\n'};
+  ppm.resize(64, 0);
+  std::string reason;
+  EXPECT_FALSE(decode_png(ppm, &reason));
+  EXPECT_EQ(reason, "not a PNG or JPG image");
+  EXPECT_FALSE(read_image_size(ppm));
+}
+
 TEST(PngCodec, AChunkLongerThanTheDataIsRefusedBeforeTheDecoderAllocatesItsLength) {
   std::vector<std::uint8_t> png = grey_png(3, 3, false, 12);
   // The IDAT length field follows the signature and the 25 bytes of IHDR.
