@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "engine/log/log_capture.hpp"
 #include "game/classic/eating/eating_controller.hpp"
 #include "support/child/scripted_child.hpp"
@@ -39,6 +41,19 @@ inline void TapDishOnTheMap(test_support::ScriptedChild& child, const char* butt
   ASSERT_TRUE(child.wait_active(button, 1200));
   child.step(120);  // the dish buttons pop in
   ASSERT_TRUE(child.tap(button));
+}
+
+using PlayScene = void (*)(test_support::ScriptedChild&);
+
+// A dish's scenes played in order, then its eating scene, which leads back to the map.
+inline void PlayThroughTheEatingToTheMap(test_support::ScriptedChild& child, std::initializer_list<PlayScene> scenes,
+                                         int wait_frames) {
+  for (const PlayScene play : scenes) {
+    play(child);
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+  ASSERT_TRUE(child.wait_for_scene("Eating", wait_frames));
+  ASSERT_TRUE(child.wait_for_scene("Map", wait_frames));
 }
 
 }  // namespace classic_testing
