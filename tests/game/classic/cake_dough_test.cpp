@@ -30,6 +30,18 @@ class CakeDoughTest : public ClassicTest {
   level3* level_ = nullptr;
 };
 
+// Heard, a step end's line comes 0.8 s after the mascot's joy, which follows the step's wait.
+TEST_F(CakeDoughTest, AStepsLineComesAfterTheJoy) {
+  KWO::AudioController::MuteStreams(KWO::StreamGroup::FX, false);
+  Load("Tort");
+  level_ = Find("level3").get_component<level3>();
+  Tap(Find("яйцо").transform().position());
+  const double took = StepUntil([] { return KWO::AudioController::IsSoundPlaying("qz-5", KWO::StreamGroup::FX); });
+  const float wait = level3::kWaitLeadIn + KWO::Utils::GetClipLength(*level_->egs, "egs");  // the clip of "egs1tort"
+  EXPECT_NEAR(took, wait + level3::kLineAfterJoy, 0.05);
+  EXPECT_EQ(Counter(), 1) << "the counter moves on only 1.1 s after the joy";
+}
+
 // The mixer: the camera glides onto the bowl while the code moves it, the
 // foam follows, then the counter jumps to 5, the camera glides back and the
 // step's end brings the flour.
@@ -129,6 +141,16 @@ TEST_F(CakeDoughTest, TheSpongeStaysWhereReleasedAndTheLevelLeavesAfterTheLastDr
   EXPECT_TRUE(Switching());
   Step();
   EXPECT_EQ(Find("level3").get_component<level3>(), nullptr);
+  EXPECT_EQ(Count(engine::LogLevel::Error), 0);
+}
+
+// With no splash there is nothing to wipe: the first press of the sponge step asks for the oven at once.
+TEST_F(CakeDoughTest, WithoutASplashTheFirstWipePressSwitches) {
+  level3::Statics().deystvie = 10;
+  Tap({0, 3.8F, 0});
+  EXPECT_TRUE(Switching());
+  EXPECT_EQ(Find("level3").get_component<level3>(), nullptr);
+  Tap({0, 3.8F, 0});
   EXPECT_EQ(Count(engine::LogLevel::Error), 0);
 }
 
