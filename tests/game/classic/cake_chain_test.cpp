@@ -108,6 +108,17 @@ TEST_P(CakeChain, AChildPlaysTheCakeFromTheDoughToTheMap) {
   if (!muted) child.keep_run("tort");
 }
 
+// From the map's cake button through the chain and back to the map.
+TEST(CakeChainFromTheMap, TheCakeButtonOfTheMapLeadsThroughTheChainBack) {
+  ScriptedChild child({.seed = 7, .start_scene = ""});
+  classic_testing::TapDishOnTheMap(child, "Dishes/Tort");
+  ASSERT_FALSE(HasFatalFailure());
+  PlayCake(child);
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(child.scene_log(), std::string(classic_testing::kBootToMap) + kChain);
+  classic_testing::ExpectNoErrors(child);
+}
+
 INSTANTIATE_TEST_SUITE_P(Effects, CakeChain, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Muted" : "Heard"; });
 
