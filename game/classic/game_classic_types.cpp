@@ -3,6 +3,7 @@
 #include "engine/core/method_registry.hpp"
 #include "engine/core/registration.hpp"
 #include "engine/data/describe.hpp"
+#include "game/classic/cake_types.hpp"
 #include "game/classic/dough/dough_colour_blend.hpp"
 #include "game/classic/dough/level1.hpp"
 #include "game/classic/dough/level2.hpp"
@@ -327,6 +328,7 @@ void RegisterGameClassicTypes() {
   RegisterEggs();
   RegisterKitchenTools();
   RegisterCakesAndCupcakes();
+  RegisterCakeTypes();
 }
 
 }  // namespace KWO

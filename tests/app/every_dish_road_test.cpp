@@ -2,6 +2,7 @@
 
 
 #include "engine/input/key_code.hpp"
+#include "game/classic/cake_play.hpp"
 #include "game/classic/chain_checks.hpp"
 #include "game/classic/cupcake_play.hpp"
 #include "game/classic/egg_play.hpp"
@@ -34,7 +35,7 @@ struct Visit {
 constexpr Visit kVisits[] = {
     {"Dishes/Blin", "Blin", classic_testing::pancakes::PlayToTheMap},
     {"Dishes/Keks", "Keks", classic_testing::cupcakes::PlayToTheMap},
-    {"Dishes/Tort", "Tort", LeaveByTheBackKey},
+    {"Dishes/Tort", "Tort", classic_testing::cake::PlayToTheMap},
     {"Dishes/Egg", "Egg", LeaveByTheBackKey},
     {"Dishes/Ekler", "Ekler", LeaveByTheBackKey},
     {"Dishes/Biscuit", "Biscuit", LeaveByTheBackKey},

@@ -9,6 +9,7 @@
 #include "game/classic/dough/hint_arrow_statics.hpp"
 #include "game/classic/dough/level1.hpp"
 #include "game/classic/dough/level2.hpp"
+#include "game/classic/dough/level3.hpp"
 #include "game/classic/kit/frame.hpp"
 #include "game/classic/kit/voice.hpp"
 #include "service/core/scenes/scene_loader_base.hpp"
@@ -29,6 +30,11 @@ const char* PancakeTarget(int step) {
 const char* CupcakeTarget(int step) {
   static constexpr std::array<const char*, 8> kTargets = {"молоко", "яйцо",  "яйцо (1)", "сода",
                                                           "лимон",  "muka", "какао",    "сахар"};
+  return Entry(kTargets, step);
+}
+
+const char* CakeTarget(int step) {
+  static constexpr std::array<const char*, 6> kTargets = {"яйцо", "яйцо (1)", "сахар", "миксер", nullptr, "muka"};
   return Entry(kTargets, step);
 }
 
@@ -68,6 +74,11 @@ bool arrow::LevelOfScene(Level& level) {
   if (scene == "Keks") {
     auto& s = level2::Statics();
     level = {s.deystvie, s.activearrowtimer, &s.mimo, &CupcakeTarget};
+    return true;
+  }
+  if (scene == "Tort") {
+    auto& s = level3::Statics();
+    level = {s.deystvie, s.activearrowtimer, &s.mimo, &CakeTarget};
     return true;
   }
   return false;

@@ -92,6 +92,7 @@ engine::Coroutine DoughLevelKit::WaitSound() {
   co_yield wait;
   if (vimsaAnim) vimsaAnim->set_trigger("idle");
   if (step == 1) idle.activrandomanimate = true;
+  AfterLineWait(step);
 }
 
 void DoughLevelKit::IdleRule() {
@@ -115,7 +116,7 @@ void DoughLevelKit::HandleTaps() {
   if (!hit) return;
   const auto* step = StepFor(Step());
   const bool first = !TapSteps().empty() && step == &TapSteps().front();
-  const bool on_target = step && (hit->compare_tag(step->tag) || hit->name() == step->tag);
+  const bool on_target = step && step->tag && (hit->compare_tag(step->tag) || hit->name() == step->tag);
   if (on_target && razrnashatie && (!first || deymuka)) {
     if (first) deymuka = false;
     PlayStep(*step);
@@ -128,11 +129,18 @@ void DoughLevelKit::PlayStep(const TapStep& step) {
   if (step.destroys) classic::DestroyNamed(step.destroys);
   for (const auto& [animator, state] : step.plays) classic::Play(*animator, state);
   razrnashatie = false;
-  nameanim = *step.waitOn;
-  active = true;
   ArrowTimer() = false;
+  StepTapped(step.step);
+  WaitOn(*step.waitOn);
+}
+
+void DoughLevelKit::WaitOn(const engine::Ref<engine::Animator>& animator) {
+  nameanim = animator;
+  active = true;
   start_routine(engine::routine(Wait(false)));
 }
+
+void DoughLevelKit::StartStepEnd() { start_routine(engine::routine(Waitvimmsa())); }
 
 engine::Coroutine DoughLevelKit::Wait(bool splash) {
   const engine::Yield lead_in = engine::wait_seconds(kWaitLeadIn);
@@ -157,8 +165,10 @@ engine::Coroutine DoughLevelKit::Wait(bool splash) {
     FinishStep(step);
     co_return;
   }
-  const engine::Yield step_wait = engine::wait_seconds(entry->waitFactor * timeanim);
-  co_yield step_wait;
+  if (entry->waitFactor > 0) {
+    const engine::Yield step_wait = engine::wait_seconds(entry->waitFactor * timeanim);
+    co_yield step_wait;
+  }
   StepFollowUp(step);
 }
 
@@ -169,6 +179,10 @@ void DoughLevelKit::StepFollowUp(int step) {
     ArrowTimer() = true;
     return;
   }
+  if (entry->followUp == FollowUp::Custom) {
+    CustomFollowUp(step);
+    return;
+  }
   FinishStep(step);
 }
 
@@ -176,8 +190,14 @@ void DoughLevelKit::FinishStep(int step) {
   const auto* entry = StepFor(step);
   if (entry->setsArrowTimer) ArrowTimer() = true;
   classic::Play(vimsaAnim, kStepEndState);
-  start_routine(engine::routine(Waitvimmsa()));
-  if (entry->closingLine) Say(entry->closingLine);
+  StartStepEnd();
+  const char* line = entry->closingLine;
+  if (!line) return;
+  if (ClosingLineDelay() > 0) {
+    classic::Later(*this, ClosingLineDelay(), [this, line] { Say(line); });
+  } else {
+    Say(line);
+  }
 }
 
 engine::Coroutine DoughLevelKit::Waitvimmsa() {
@@ -224,7 +244,17 @@ void DoughLevelKit::StopWhisk() {
   stroking_ = false;
 }
 
-void DoughLevelKit::StrokeSound(bool stroking) { spoonMixSound.Pause(!stroking); }
+void DoughLevelKit::StrokeSound(bool stroking) {
+  if (!loshkaAudio) {
+    spoonMixSound.Pause(!stroking);
+  } else if (!stroking) {
+    loshkaAudio->pause();
+  } else if (!classic::FxMuted()) {
+    loshkaAudio->play();
+  }
+}
+
+bool DoughLevelKit::SplashHits(const engine::SceneObject& hit) const { return hit.compare_tag("miska"); }
 
 void DoughLevelKit::Whisk() {
   if (!classic::PointerHeld()) {
@@ -253,7 +283,7 @@ void DoughLevelKit::Whisk() {
 void DoughLevelKit::Splash() {
   if (!classic::PointerWentDown() || Paused() || brizgblock) return;
   auto* hit = classic::PointerHitObject();
-  if (!hit || !hit->compare_tag("miska")) return;
+  if (!hit || !SplashHits(*hit)) return;
   KWO::AudioController::PlaySound("splash", KWO::StreamGroup::FX);
   SetSpeed(brizg, 2);
   classic::Play(brizg, "brizg");
@@ -339,7 +369,7 @@ void DoughLevelKit::Sponge() {
   }
   if (classic::PointerWentUp() && isDraggingSponge && gubka) {
     isDraggingSponge = false;
-    engine::tw::move(gubka->transform().ref_as<engine::Transform>(), startPos, kSpongeReturn);
+    if (SpongeReturns()) engine::tw::move(gubka->transform().ref_as<engine::Transform>(), startPos, kSpongeReturn);
   }
 }
 

@@ -27,15 +27,18 @@ class SceneObject;
 class DoughLevelKit : public engine::Script {
  public:
   // What a completed tap step does after its wait.
-  enum class FollowUp { StepEnd, AllowPour, Split };
+  // Custom: the level's own follow-up (`CustomFollowUp`).
+  enum class FollowUp { StepEnd, AllowPour, Split, Custom };
 
   // A step the child completes with a tap on an ingredient.
   struct TapStep {
     int step;
+    // Tag or name of the object to press; null for a step without a tap that waits like one.
     const char* tag;
     // (animator field of the level, state) pairs played by the tap.
     std::vector<std::pair<const engine::Ref<engine::Animator>*, const char*>> plays;
     const engine::Ref<engine::Animator>* waitOn;
+    // The wait is this many times `timeanim` (0: the follow-up comes right after the lead-in).
     float waitFactor;
     FollowUp followUp;
     // Line said by the follow-up (may be null); it waits the old step's line.
@@ -64,6 +67,8 @@ class DoughLevelKit : public engine::Script {
   engine::Color aColor = engine::Color::white();
   engine::Ref<engine::SceneObject> gubka;
   engine::Ref<engine::AudioSource> gubkaAudio;
+  // The whisk's sound; without one the looping "mixit" handler plays.
+  engine::Ref<engine::AudioSource> loshkaAudio;
   std::vector<engine::Ref<engine::SpriteRenderer>> kapli;
   std::vector<engine::Ref<engine::SceneObject>> DestroyEnd;
   engine::Ref<engine::SpriteRenderer> mloshkaSprite;
@@ -117,6 +122,18 @@ class DoughLevelKit : public engine::Script {
   virtual void BeforeStepAdvance() {}
   // A stroke of the whisk starts (true) or holds still or ends (false).
   virtual void StrokeSound(bool stroking);
+  // A tap step's animations just started.
+  virtual void StepTapped(int /*step*/) {}
+  // A step's own follow-up (FollowUp::Custom).
+  virtual void CustomFollowUp(int /*step*/) {}
+  // Seconds from a step end's joy to its closing line.
+  virtual float ClosingLineDelay() const { return 0; }
+  // After WaitSound's wait for a step value and its "idle".
+  virtual void AfterLineWait(int /*step*/) {}
+  // The press's object is the bowl a splash comes out of.
+  virtual bool SplashHits(const engine::SceneObject& hit) const;
+  // Released, the sponge glides back to where it started.
+  virtual bool SpongeReturns() const { return true; }
 
   // Kit parts, for the level's start and per-frame order.
   void StartKit(const char* first_line);
@@ -129,6 +146,9 @@ class DoughLevelKit : public engine::Script {
   void StartPourOnPress();
   void EndPour();
   void PlayStep(const TapStep& step);
+  // The step animation wait on `animator` for the current step.
+  void WaitOn(const engine::Ref<engine::Animator>& animator);
+  void StartStepEnd();
   bool Paused() const;
 
  private:

@@ -11,8 +11,6 @@
 #include "game/shell/scenes/scene_loader.hpp"
 #include "service/core/utils/utils.hpp"
 
-level2::State& level2::Statics() { return engine::Engine::current().module_state<State>(); }
-
 void level2::awake() {
   DoughLevelKit::awake();
   using F = FollowUp;
@@ -135,15 +133,6 @@ void level2::WhiskStep() {
   classic::Play(testonalivat, "razmes");
   Whisk();
   Splash();
-}
-
-void level2::StrokeSound(bool stroking) {
-  if (!loshkaAudio) return;
-  if (!stroking) {
-    loshkaAudio->pause();
-  } else if (!classic::FxMuted()) {
-    loshkaAudio->play();
-  }
 }
 
 void level2::KeepSpongeQuiet() {

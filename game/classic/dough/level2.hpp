@@ -3,29 +3,18 @@
 #include <vector>
 
 #include "engine/render/particle_system.hpp"
-#include "game/classic/dough/dough_level_kit.hpp"
-
-namespace engine {
-class Engine;
-}
+#include "game/classic/dough/dough_level.hpp"
 
 // The cupcake dough: milk (poured on its own once its clip played), two eggs,
 // soda, lemon, flour, cocoa and sugar, then the whisk, splashes and the
 // sponge; then the cupcake oven.
-class level2 : public DoughLevelKit {
+class level2 : public DoughLevel<level2> {
  public:
-  struct State {
-    explicit State(engine::Engine&) {}
-    int deystvie = 0;
-    bool activearrowtimer = false;
-    bool mimo = false;
-  };
-  static State& Statics();
-
   static constexpr float kMilkSeconds = 5;
   static constexpr float kWhiskLeadIn = 3;
   static constexpr float kSplit = 2;
   static constexpr float kCocoaSplit = 2.5F;
+  static constexpr float kLineAfterJoy = 0.8F;
 
   engine::Ref<engine::Animator> milk;
   engine::Ref<engine::Animator> egs;
@@ -47,7 +36,6 @@ class level2 : public DoughLevelKit {
   engine::Ref<engine::ParticleSystem> sodaeffect;
   std::vector<engine::Ref<engine::SceneObject>> ingvmiske;
   engine::Color bcolor = engine::Color::white();
-  engine::Ref<engine::AudioSource> loshkaAudio;
 
   // The milk clip has played: the pour may run once it is also allowed.
   bool pourRunning = false;
@@ -59,9 +47,6 @@ class level2 : public DoughLevelKit {
   void update() override;
 
  protected:
-  int& Step() override { return Statics().deystvie; }
-  bool& ArrowTimer() override { return Statics().activearrowtimer; }
-  bool& Missed() override { return Statics().mimo; }
   const char* WaitLine(int step) const override;
   const std::vector<TapStep>& TapSteps() const override { return steps_; }
   void IdleIngredients() override;
@@ -70,8 +55,8 @@ class level2 : public DoughLevelKit {
   void SplitEnd(int step) override;
   const char* SpongeLine() const override { return "qz-43"; }
   void DropsWiped() override;
-  void StrokeSound(bool stroking) override;
   void BeforeStepAdvance() override;
+  float ClosingLineDelay() const override { return kLineAfterJoy; }
 
  private:
   void ScheduleMilkPour();

@@ -26,6 +26,12 @@ void SayInVoice(std::string_view name) {
   KWO::AudioController::PlaySound(name, KWO::StreamGroup::VOICE);
 }
 
+void PlayLineOn(const engine::Ref<engine::AudioSource>& source, std::string_view name) {
+  if (!source) return;
+  source->set_clip(KWO::LocalizationManager::GetSound(name));
+  source->play();
+}
+
 void KeepScreenAwake() { engine::Engine::current().facts().screen().set_sleep_timeout(engine::kSleepTimeoutNever); }
 
 }  // namespace classic

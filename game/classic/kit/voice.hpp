@@ -2,6 +2,9 @@
 
 #include <string_view>
 
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/ref.hpp"
+
 // Voice and sound helpers of the classic kitchen's older scenes.
 namespace classic {
 
@@ -18,6 +21,9 @@ bool SayInFx(std::string_view name);
 
 // Releases the voice group and plays the line there.
 void SayInVoice(std::string_view name);
+
+// Plays the named clip of the current language on the scene's audio source, when there is one.
+void PlayLineOn(const engine::Ref<engine::AudioSource>& source, std::string_view name);
 
 // Keeps the device screen from sleeping.
 void KeepScreenAwake();

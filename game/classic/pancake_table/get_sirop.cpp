@@ -8,7 +8,6 @@
 #include "game/classic/kit/voice.hpp"
 #include "game/shell/ads/banner_handler.hpp"
 #include "game/shell/audio/audio_controller.hpp"
-#include "service/core/localization/localization_manager.hpp"
 
 void GetSirop::start() { stopsound = false; }
 
@@ -47,11 +46,7 @@ void GetSirop::addsirop() {
   if (classic::PointerWentUp()) IsSirop = false;
 }
 
-void GetSirop::PlayLine(const char* line) {
-  if (!AudioLangSource) return;
-  AudioLangSource->set_clip(KWO::LocalizationManager::GetSound(line));
-  AudioLangSource->play();
-}
+void GetSirop::PlayLine(const char* line) { classic::PlayLineOn(AudioLangSource, line); }
 
 engine::Coroutine GetSirop::Topping(const ToppingBottle* bottle) {
   if (SiropSpot) {

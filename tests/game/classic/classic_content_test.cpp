@@ -5,7 +5,9 @@
 
 #include "classic_fixture.hpp"
 #include "engine/animator/animator.hpp"
+#include "engine/audio/audio_clip.hpp"
 #include "engine/core/method_registry.hpp"
+#include "engine/resources/resources.hpp"
 #include "game/classic/dough/level1.hpp"
 #include "service/core/utils/utils.hpp"
 
@@ -214,6 +216,63 @@ TEST_F(ClassicTest, TheCupcakeMilkClipHasALength) {
   Load("Keks");
   auto* milk = Find("молоко").get_component<engine::Animator>();
   EXPECT_GT(KWO::Utils::GetClipLength(*milk, "milkvmiske"), 0);
+}
+
+}  // namespace
+}  // namespace classic_testing
+
+namespace classic_testing {
+namespace {
+
+INSTANTIATE_TEST_SUITE_P(
+    Cake, ClassicContent,
+    ::testing::Values(
+        SceneContent{"Tort",
+                     {{"Vimmsa", kMascotStates, kMascotTriggers},
+                      {"яйцо", {"idle", "egs1tort"}, {}},
+                      {"яйцо (1)", {"idle", "egs2tort"}, {}},
+                      {"яйцо в миске", {"idle", "egstort"}, {}},
+                      {"яйцо в миске 2", {"idle", "egstort1"}, {}},
+                      {"сахар", {"idle", "saxarloska"}, {}},
+                      {"сахар в миске", {"idle", "saxar"}, {}},
+                      {"мука", {"mukaidle", "mukasito"}, {}},
+                      {"muka", {"idle", "mukabanka"}, {}},
+                      {"мука в миске", {"idle"}, {}},
+                      {"миксер", {"idle", "mikser", "mikservzbitie", "stopmikser"}, {}},
+                      {"миска", {"idle", "pema"}, {}},
+                      {"тесто", {"idle", "miskervzbitie", "testo", "razmes"}, {}},
+                      {"сито", {"idle", "sitokmiske", "sitomag", "sitosip", "sitonamesto"}, {}},
+                      {"мешалка", {"idle", "mloshka"}, {}},
+                      {"брызги", {"idle", "brizg", "miskaend"}, {}},
+                      {"Main Camera", {"idle", "Camera"}, {}}},
+                     {"яйцотень", "яйцотень1", "миксер", "миска", "мука в сите", "губка", "капля 1", "капля 2", "капля 3"},
+                     {"egs", "saxar", "muka", "vimmsa", "MainCamera"}},
+        SceneContent{"Tort_Decor",
+                     {{"1ш", {"idle", "krem", "roza"}, {}},
+                      {"ш", {"idle", "krem", "roza"}, {}},
+                      {"рука", {"idle", "ryka4"}, {}}},
+                     {"1ш", "ш", "verh", "kusok1", "kusok2", "kusok3", "kusok4", "kusok5", "2", "ingridient",
+                      "FingerWhiteCream", "FingerRoseCream", "BannerPanel", "Next", "Eat"},
+                     {"gran", "DontDestroy", "DontDestroyFull", "vimmsa", "MainCamera"}}),
+    [](const auto& info) { return std::string(info.param.scene); });
+
+// The lengths the cake dough reads: the mixer's line (heard or not) and its
+// clips; the dish roots are scene roots and the only tagged ones.
+TEST_F(ClassicTest, TheCakeScenesHoldTheClipsAndDishRootsTheirCodeReads) {
+  Load("Tort");
+  for (const char* language : {"English", "Russian"}) {
+    EXPECT_TRUE(engine_.resources().load<engine::AudioClip>(std::string("Sounds/MultiLanguage/") + language + "/qz-53"))
+        << language;
+  }
+  EXPECT_GT(KWO::Utils::GetClipLength(*Find("миксер").get_component<engine::Animator>(), "mikser"), 0);
+  EXPECT_GT(KWO::Utils::GetClipLength(*Find("мука").get_component<engine::Animator>(), "mukasito"), 0);
+  Load("Tort_Decor");
+  for (const char* tag : {"DontDestroy", "DontDestroyFull"}) {
+    const auto tagged = engine_.find_all_with_tag(tag);
+    ASSERT_EQ(tagged.size(), 1u) << tag;
+    EXPECT_EQ(tagged.front()->transform().parent(), nullptr) << tag;
+  }
+  EXPECT_EQ(Count(engine::LogLevel::Error), 0);
 }
 
 }  // namespace

@@ -37,27 +37,11 @@ inline void PlayDough(ScriptedChild& child) {
   ASSERT_TRUE(WaitForDoughStep(child, 9));
   auto* level = child.find("level2")->get_component<level2>();
   ASSERT_TRUE(child.wait_until("the whisk lead-in", [level] { return level->timanimat >= 3.1F; }));
-  ASSERT_TRUE(child.tap("миска"));
-  ASSERT_TRUE(child.wait_active("капля 1"));
-  const auto free_spot = child.screen_point(engine::Vector3{0, 3.8F, 0});
-  classic_testing::Whisk(child, free_spot, [] { return level2::Statics().deystvie == 9; });
-  ASSERT_TRUE(WaitForDoughStep(child, 10));
-  child.step();
-  classic_testing::WipeFirstDrop(child, {6.4F, -3.4F, 0});  // where the hidden sponge shows
+  SplashWhiskAndWipe(child, level2::Statics().deystvie, kLongWait);
 }
 
-// The oven: the bowl, the tray, plus four times to 40.
-inline void PlayOven(ScriptedChild& child) {
-  ASSERT_TRUE(child.wait_for_scene("Keks_Bake", kLongWait));
-  ASSERT_TRUE(child.wait_fade_gone());
-  ASSERT_TRUE(child.tap("миска"));
-  ASSERT_TRUE(child.wait_until("the tray step", [] { return duhovka::Statics().deystvie == 2; }, kLongWait));
-  ASSERT_TRUE(child.tap("протвень"));
-  ASSERT_TRUE(child.wait_until("the timer step", [] { return duhovka::Statics().deystvie == 3; }, kLongWait));
-  for (int press = 0; press < 4; ++press) {
-    ASSERT_TRUE(child.tap("plus"));
-    child.step(2);
-  }
+inline void PlayCupcakeOven(ScriptedChild& child) {
+  PlayOven(child, "Keks_Bake", "протвень", duhovka::Statics().deystvie, 4, kLongWait);
 }
 
 // The table: two decorations from the plate, then the exit button once the panel is in.
@@ -72,7 +56,7 @@ inline void PlayTable(ScriptedChild& child) {
 }
 
 inline void PlayToTheMap(ScriptedChild& child) {
-  PlayThroughTheEatingToTheMap(child, {PlayDough, PlayOven, PlayTable}, kLongWait);
+  PlayThroughTheEatingToTheMap(child, {PlayDough, PlayCupcakeOven, PlayTable}, kLongWait);
 }
 
 }  // namespace classic_testing::cupcakes

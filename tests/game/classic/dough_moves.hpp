@@ -7,7 +7,7 @@
 
 namespace classic_testing {
 
-// The child's moves in the dough scenes.
+// The child's moves in the dough scenes and their ovens.
 // Whisking: a held stroke from `at`, back and forth, while `whisking` holds (at most 340 frames).
 inline void Whisk(test_support::ScriptedChild& child, engine::Vector2 at, const std::function<bool()>& whisking) {
   child.press(at);
@@ -32,6 +32,32 @@ inline void WipeFirstDrop(test_support::ScriptedChild& child, engine::Vector3 sp
   child.step(20);
   child.release(over_drop);
   child.step();
+}
+
+// The whisk step with one splash, then the sponge on its drop; `counter` is
+// the level's step counter (whisk 9, sponge 10).
+inline void SplashWhiskAndWipe(test_support::ScriptedChild& child, const int& counter, int frames) {
+  ASSERT_TRUE(child.tap("миска"));
+  ASSERT_TRUE(child.wait_active("капля 1"));
+  Whisk(child, child.screen_point(engine::Vector3{0, 3.8F, 0}), [&counter] { return counter == 9; });
+  ASSERT_TRUE(child.wait_until("the sponge step", [&counter] { return counter == 10; }, frames));
+  child.step();
+  WipeFirstDrop(child, {6.4F, -3.4F, 0});  // where the hidden sponge shows
+}
+
+// The oven: the bowl, the tray or form, then plus `presses` times; `step` is the oven's step counter.
+inline void PlayOven(test_support::ScriptedChild& child, const char* scene, const char* form, const int& step,
+                     int presses, int frames) {
+  ASSERT_TRUE(child.wait_for_scene(scene, frames));
+  ASSERT_TRUE(child.wait_fade_gone());
+  ASSERT_TRUE(child.tap("миска"));
+  ASSERT_TRUE(child.wait_until("the form step", [&step] { return step == 2; }, frames));
+  ASSERT_TRUE(child.tap(form));
+  ASSERT_TRUE(child.wait_until("the timer step", [&step] { return step == 3; }, frames));
+  for (int press = 0; press < presses; ++press) {
+    ASSERT_TRUE(child.tap("plus"));
+    child.step(2);
+  }
 }
 
 }  // namespace classic_testing

@@ -88,3 +88,18 @@ TEST_F(HintArrowTest, OutsideTheDoughScenesNothingPulses) {
 
 }  // namespace
 }  // namespace classic_testing
+
+namespace classic_testing {
+namespace {
+
+// In the cake dough the arrow follows the cake's level: the first egg pulses after the wait.
+TEST_F(ClassicTest, TheCakeDoughPulsesItsFirstEgg) {
+  Load("Tort");
+  auto* hint = Find("arrow").get_component<arrow>();
+  Step(4 * 60 + 10);
+  EXPECT_EQ(hint->element.get(), &Find("яйцо"));
+  EXPECT_TRUE(hint->active);
+}
+
+}  // namespace
+}  // namespace classic_testing

@@ -56,5 +56,6 @@ INSTANTIATE_TEST_SUITE_P(Pancakes, RandomInput,
                                            "LineParticleDemo"));
 INSTANTIATE_TEST_SUITE_P(Eggs, RandomInput, ::testing::Values("Egg", "Egg_Decor"));
 INSTANTIATE_TEST_SUITE_P(Cupcakes, RandomInput, ::testing::Values("Keks", "Keks_Bake", "Keks_Decor", "Tort_Bake"));
+INSTANTIATE_TEST_SUITE_P(Cake, RandomInput, ::testing::Values("Tort", "Tort_Decor"));
 
 }  // namespace
