@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <random>
 #include <string>
 #include <vector>
@@ -76,10 +77,70 @@ void PourTheSauce(test_support::ScriptedChild& child) {
   child.step();
 }
 
+// Presses on `what`, carries it to `where` and holds there until it has
+// caught up with the finger, then lets go.
+void CarryTo(test_support::ScriptedChild& child, const engine::SceneObject& what, const engine::SceneObject& where) {
+  const std::vector<engine::Vector2> path{child.screen_point(what), child.screen_point(where),
+                                          child.screen_point(where)};
+  child.drag(path, 30);
+  child.step();
+}
+
+// Once the camera has come to the belt, puts the pizza on its left end, waits
+// for the ride through the oven and carries the baked pizza to its end place.
+void BakeThePizza(test_support::ScriptedChild& child) {
+  ASSERT_TRUE(child.wait_voice_started("pizza-qz-128"));
+  child.step(70);
+  const engine::SceneObject* pizza = &child.find("PizzaPlace")->transform().child(0).object();
+  const engine::SceneObject* left = child.find("Conveyor/PizzaLeftPosition");
+  const engine::SceneObject* end = child.find("Conveyor/PizzaEndPosition");
+  ASSERT_NE(left, nullptr);
+  ASSERT_NE(end, nullptr);
+  CarryTo(child, *pizza, *left);
+  ASSERT_TRUE(child.wait_voice_started("pizza-qz-131"));
+  child.step(70);
+  CarryTo(child, *pizza, *end);
+  ASSERT_TRUE(child.wait_until("the pizza to lie at its end place", [&] {
+    return engine::Vector3::distance(pizza->transform().position(), end->transform().position()) < 0.01F;
+  }));
+}
+
+// Turns the knife to each guide line still shown (a press on the pizza in
+// the line's direction, held until the knife points there) and lets go.
+void SliceThePizza(test_support::ScriptedChild& child) {
+  ASSERT_TRUE(child.wait_voice_started("pizza-qz-132"));
+  child.step(70);
+  const engine::SceneObject* center = child.find("AreaD/PizzaCenterMarker");
+  const engine::SceneObject* guides = child.find("AreaD/GuideLines");
+  ASSERT_NE(center, nullptr);
+  ASSERT_NE(guides, nullptr);
+  for (std::size_t index = 0; index < guides->transform().child_count(); ++index) {
+    const engine::Transform& guide = guides->transform().child(index);
+    if (!guide.object().active_self()) continue;
+    const float angle = guide.euler_angles().z * std::numbers::pi_v<float> / 180.0F;
+    const engine::Vector3 at = center->transform().position() + engine::Vector3{std::cos(angle), std::sin(angle), 0};
+    child.press(child.screen_point(at));
+    child.step(40);
+    child.release(child.screen_point(at));
+    child.step(40);
+  }
+}
+
+// Carries the sliced pizza into the box once the knife has left it.
+void BoxThePizza(test_support::ScriptedChild& child) {
+  ASSERT_TRUE(child.wait_voice_started("pizza-qz-136"));
+  child.step(70);
+  const engine::SceneObject* pizza = &child.find("PizzaPlace")->transform().child(0).object();
+  const engine::SceneObject* box = child.find("AreaD/PizzaBox/BoxCenter");
+  ASSERT_NE(box, nullptr);
+  CarryTo(child, *pizza, *box);
+}
+
 // The pizza dish as a child plays it from the map: the intro with its lines,
 // a pizza chosen from the grid and confirmed on its card, the kitchen (the
-// dough rolled out with the pin, the sauce poured from the gravy boat), the
-// eating cutscene and the map again.
+// dough rolled out with the pin, the sauce poured from the gravy boat, the
+// pizza baked on the conveyor, sliced with the knife and put into its box),
+// the eating cutscene and the map again.
 TEST_P(PizzaDish, FromTheMapThroughTheIntroAndTheCutsceneBackToTheMap) {
   const Dish dish = GetParam();
   test_support::ScriptedChild child;
@@ -111,6 +172,9 @@ TEST_P(PizzaDish, FromTheMapThroughTheIntroAndTheCutsceneBackToTheMap) {
   ASSERT_TRUE(child.wait_fade_gone());
   RollTheDough(child);
   PourTheSauce(child);
+  BakeThePizza(child);
+  SliceThePizza(child);
+  BoxThePizza(child);
 
   ASSERT_TRUE(child.wait_for_scene("PizzaEating"));
   ASSERT_TRUE(child.wait_for_scene("Map", kCutsceneFrames));
