@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -80,13 +81,16 @@ TEST_F(PizzaKitchenContentTest, TheBoxClosesOnItsTriggerWithAClipWhoseEndReaches
   EXPECT_EQ(calls[0].method, "PizzaBoxClosed");
 }
 
-TEST_F(PizzaKitchenContentTest, EveryPizzaTemplateIsCarriedByItsOwnDragAndCollider) {
+TEST_F(PizzaKitchenContentTest, EveryPizzaHasOneTemplateCarriedByItsOwnDragAndCollider) {
   const auto& pizzas = Only<Game::Scripts::Pizza::PizzasManager>();
-  ASSERT_FALSE(pizzas.pizzas.empty());
+  std::multiset<PizzaType::PizzaName> names;
   for (const auto& pizzaTemplate : pizzas.pizzas) {
     ASSERT_NE(pizzaTemplate, nullptr);
     const engine::SceneObject& root = *pizzaTemplate->root();
     SCOPED_TRACE(root.name());
+    const auto* pizza = root.get_component<Game::Scripts::Pizza::PizzaManager>();
+    ASSERT_NE(pizza, nullptr);
+    names.insert(pizza->PizzaName());
     const auto* drag = root.get_component<Game::Scripts::Helpers::SimpleDragNDrop>();
     ASSERT_NE(drag, nullptr);
     EXPECT_FALSE(drag->isActive);
@@ -95,6 +99,9 @@ TEST_F(PizzaKitchenContentTest, EveryPizzaTemplateIsCarriedByItsOwnDragAndCollid
     EXPECT_FLOAT_EQ(drag->DistanceToSuccessDrop(), 1.5F);
     EXPECT_NE(root.get_component<engine::CircleCollider2D>(), nullptr);
   }
+  std::multiset<PizzaType::PizzaName> every;
+  for (int id = 0; id < PizzaType::kPizzaCount; ++id) every.insert(static_cast<PizzaType::PizzaName>(id));
+  EXPECT_EQ(names, every);
 }
 
 // No cut matches two guide lines at once (they lie 32 degrees or more apart),
