@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "engine/core/scene_object.hpp"
@@ -120,12 +121,50 @@ void BoxThePizza(test_support::ScriptedChild& child) {
   CarryTo(child, *pizza, *box);
 }
 
+struct KitchenStep {
+  std::string_view name;
+  void (*play)(test_support::ScriptedChild&);
+};
+
+// In the kitchen's order.
+constexpr KitchenStep kKitchenSteps[] = {
+    {"roll", RollTheDough}, {"sauce", PourTheSauce}, {"bake", BakeThePizza},
+    {"slice", SliceThePizza}, {"box", BoxThePizza},
+};
+
 }  // namespace
 
-void CookInTheKitchen(test_support::ScriptedChild& child) {
-  for (void (*step)(test_support::ScriptedChild&) : {RollTheDough, PourTheSauce, BakeThePizza, SliceThePizza, BoxThePizza}) {
-    step(child);
+void CookInTheKitchen(test_support::ScriptedChild& child, std::string_view stopBefore) {
+  for (const KitchenStep& step : kKitchenSteps) {
+    if (step.name == stopBefore) return;
+    step.play(child);
     if (::testing::Test::HasFatalFailure()) return;
+  }
+}
+
+void PlayRandomly(test_support::ScriptedChild& child, std::mt19937& random, int moves) {
+  std::uniform_real_distribution<float> x(0, 1920);
+  std::uniform_real_distribution<float> y(0, 1080);
+  const std::string scene = child.active_scene();
+  for (int move = 0; move < moves && child.active_scene() == scene; ++move) {
+    const engine::Vector2 at{x(random), y(random)};
+    switch (random() % 5) {
+      case 0:
+      case 1:
+        child.tap(at);
+        break;
+      case 2:
+        child.tap(at);
+        child.tap(at);
+        break;
+      case 3:
+        child.swipe(at, {x(random), y(random)});
+        break;
+      default:
+        child.key(engine::KeyCode::Escape);
+        break;
+    }
+    child.step(static_cast<int>(random() % 20));
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,23 @@ TEST_P(PizzaKitchen, TheChildCooksThePizzaUntilTheEatingScene) {
   }
   EXPECT_EQ(child.scene_log(), "scene: PizzaCooking\nscene: PizzaEating\n");
   if (pizza == PizzaType::PizzaName::Margarita) child.keep_run("KitchenMargarita");
+}
+
+// Random input at the start of each of the last steps (and on through them
+// while the kitchen lasts) logs no error.
+TEST(PizzaKitchenLastSteps, SurviveRandomInput) {
+  std::mt19937 random(5);
+  for (const char* step : {"bake", "slice", "box"}) {
+    SCOPED_TRACE(step);
+    test_support::ScriptedChild child({.seed = 1, .start_scene = "PizzaCooking"});
+    pizza_kitchen::CookInTheKitchen(child, step);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    child.step(90);  // the step has begun
+    pizza_kitchen::PlayRandomly(child, random, 200);
+    for (const auto& record : child.log().records()) {
+      EXPECT_LT(record.level, engine::LogLevel::Error) << record.message;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pizzas, PizzaKitchen,
