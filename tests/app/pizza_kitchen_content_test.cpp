@@ -6,14 +6,19 @@
 
 #include "engine/animator/animator.hpp"
 #include "engine/audio/audio_clip.hpp"
+#include "engine/data/template_asset.hpp"
 #include "engine/physics2d/circle_collider_2d.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/resources/resources.hpp"
+#include "engine/ui/canvas.hpp"
 #include "game/pizza/kit/animation_trigger.hpp"
 #include "game/pizza/pizza/pizzas_manager.hpp"
 #include "game/pizza/sound/audio_helper.hpp"
 #include "game/pizza/sound/play_sound_helper.hpp"
 #include "game/pizza/steps/step9_put_pizza_into_box.hpp"
 #include "game/pizza/tools/cutting_knife_controller.hpp"
+#include "game/pizza/tools/gravy_boat_controller.hpp"
+#include "game/pizza/tools/roller_controller.hpp"
 #include "shipped_game.hpp"
 
 namespace {
@@ -123,6 +128,29 @@ TEST_F(PizzaKitchenContentTest, TheKnifesGuideLinesLieApartAndItsColliderCoversT
   EXPECT_GE(collider->radius, 1.5F);
   EXPECT_LT(knife.transform().position().z, 0.0F);  // nearer the camera than the pizza
   for (const auto& record : log_.records()) EXPECT_LT(record.level, engine::LogLevel::Warning) << record.message;
+}
+
+// The kitchen canvas is drawn among the world's renderers below the hint
+// finger, and the pin's and the gravy boat's progress panels live on it.
+TEST_F(PizzaKitchenContentTest, TheProgressPanelsLieOnTheKitchenCanvasBelowTheFinger) {
+  const auto finger = engine_.resources().load<engine::Template>("FingerTutorial/Prefabs/FingerPrefab");
+  ASSERT_NE(finger, nullptr);
+  const auto* fingerRenderer = finger->root()->get_component<engine::Renderer>();
+  ASSERT_NE(fingerRenderer, nullptr);
+  const auto* pin = Only<Game::Scripts::Cooking::Controller::RollerController>().indicatorPanel.get();
+  const auto* boat = Only<Game::Scripts::Cooking::Controller::GravyBoatController>().indicatorPanel.get();
+  for (const SimpleIndicatorPanel* panel : {pin, boat}) {
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->slider);
+    auto* canvas = panel->object().get_component_in_parent<engine::ui::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    const engine::ui::Canvas& root = canvas->root_canvas();
+    EXPECT_EQ(root.render_mode, engine::ui::RenderMode::ScreenSpaceCamera);
+    EXPECT_EQ(root.sorting_layer_name(), "interface");
+    EXPECT_EQ(root.sorting_layer_id, fingerRenderer->sorting_layer_id);
+    EXPECT_LT(root.sorting_order, fingerRenderer->sorting_order);
+  }
+  EXPECT_NE(pin, boat);
 }
 
 }  // namespace
