@@ -20,6 +20,7 @@
 #include "game/pizza/pizza/pizza_manager.hpp"
 #include "game/pizza/pizza/pizzas_manager.hpp"
 #include "game/pizza/pizza_component_registration.hpp"
+#include "game/pizza/pizza_finish_step_types.hpp"
 #include "game/pizza/pizza_step_types.hpp"
 #include "game/pizza/pizza_tool_kit_types.hpp"
 #include "game/pizza/progress/multiple_visible_positions.hpp"
@@ -174,7 +175,8 @@ void RegisterCookingFlow() {
   engine::describe<EnvironmentController>()
       .field("stepsController", &EnvironmentController::stepsController)
       .field("rollerController", &EnvironmentController::rollerController)
-      .field("gravyBoatController", &EnvironmentController::gravyBoatController);
+      .field("gravyBoatController", &EnvironmentController::gravyBoatController)
+      .field("cuttingKnifeController", &EnvironmentController::cuttingKnifeController);
 }
 
 }  // namespace
@@ -189,6 +191,7 @@ void RegisterGamePizzaTypes() {
   RegisterCookingFlow();
   RegisterPizzaToolKitTypes();
   RegisterPizzaStepTypes();
+  RegisterPizzaFinishStepTypes();
   RegisterPizzaSceneTypes();
 }
 

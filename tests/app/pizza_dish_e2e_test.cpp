@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "game/pizza/data/prefs_helper.hpp"
 #include "game/pizza/scenes/ingridient_panel_controller.hpp"
 #include "game/shell/map/map_controller.hpp"
+#include "pizza_kitchen_child.hpp"
 #include "service/core/scenes/scene_loader_base.hpp"
 #include "support/child/scripted_child.hpp"
 
@@ -26,60 +26,11 @@ struct Dish {
 
 class PizzaDish : public ::testing::TestWithParam<Dish> {};
 
-// Up and down strokes of about a unit over the dough, once the first line
-// asks for them, until the pin has gone back to its rest place with the
-// dough rolled out (its two axes adding up to twice the pin's 2.4).
-void RollTheDough(test_support::ScriptedChild& child) {
-  ASSERT_TRUE(child.wait_voice_started("pizza-qz-59"));
-  const engine::SceneObject* dough = child.find("AreaA/Dough");
-  const engine::SceneObject* pin = child.find("AreaA/RollingPin");
-  ASSERT_NE(dough, nullptr);
-  ASSERT_NE(pin, nullptr);
-  const engine::Vector3 rest = pin->transform().position();
-  const auto home = [pin, rest] {
-    return engine::Vector3::distance(pin->transform().position(), rest) < 0.01F;
-  };
-  // The pin follows the finger with a lag: strokes of 1.8 units swing it by more than one.
-  const engine::Vector2 low = child.screen_point(engine::Vector3{0.0F, -0.9F, 0.0F});
-  const engine::Vector2 high = child.screen_point(engine::Vector3{0.0F, 0.9F, 0.0F});
-  for (int stroke = 0; stroke < 40 && (stroke == 0 || !home()); ++stroke) {
-    const std::vector<engine::Vector2> path{low, high, low, high, low};
-    child.drag(path, 20);
-    child.step(40);
-  }
-  ASSERT_TRUE(child.wait_until("the pin to go home", home));
-  const engine::Vector3 rolled = dough->transform().local_scale();
-  EXPECT_GE(rolled.x + rolled.y, 4.8F - 1e-4F);
-}
-
-// Takes the gravy boat once the take line asks for it and moves its spout in
-// rows over the sauce's place (the kitchen moves on once the sauce is painted).
-void PourTheSauce(test_support::ScriptedChild& child) {
-  ASSERT_TRUE(child.wait_voice_started("pizza-qz-87"));
-  const engine::SceneObject* boat = child.find("AreaA/GravyBoat");
-  ASSERT_NE(boat, nullptr);
-  const engine::Vector3 rest = boat->transform().position();
-  const engine::Vector3 spout = child.find("AreaA/GravyBoat/Spout")->transform().position() - rest;
-  child.press(child.screen_point(*boat));
-  child.step();
-  constexpr float kReach = 2.7F;
-  constexpr float kRowStep = 0.35F;
-  for (float y = kReach; y >= -kReach; y -= kRowStep) {
-    const bool rightwards = static_cast<int>(std::lround((kReach - y) / kRowStep)) % 2 == 0;
-    for (float t = 0.0F; t <= 1.0F; t += 0.05F) {
-      const float x = rightwards ? -kReach + 2 * kReach * t : kReach - 2 * kReach * t;
-      child.move(child.screen_point(engine::Vector3{x - spout.x, y - spout.y, 0.0F}));
-      child.step(2);
-    }
-  }
-  child.release(child.screen_point(rest));
-  child.step();
-}
-
 // The pizza dish as a child plays it from the map: the intro with its lines,
 // a pizza chosen from the grid and confirmed on its card, the kitchen (the
-// dough rolled out with the pin, the sauce poured from the gravy boat), the
-// eating cutscene and the map again.
+// dough rolled out with the pin, the sauce poured from the gravy boat, the
+// pizza baked on the conveyor, sliced with the knife and put into its box),
+// the eating cutscene and the map again.
 TEST_P(PizzaDish, FromTheMapThroughTheIntroAndTheCutsceneBackToTheMap) {
   const Dish dish = GetParam();
   test_support::ScriptedChild child;
@@ -109,8 +60,7 @@ TEST_P(PizzaDish, FromTheMapThroughTheIntroAndTheCutsceneBackToTheMap) {
   ASSERT_TRUE(child.wait_for_scene("PizzaCooking"));
   EXPECT_EQ(PrefsHelper::GetPizzaIDToCook(), dish.id);
   ASSERT_TRUE(child.wait_fade_gone());
-  RollTheDough(child);
-  PourTheSauce(child);
+  pizza_kitchen::CookInTheKitchen(child);
 
   ASSERT_TRUE(child.wait_for_scene("PizzaEating"));
   ASSERT_TRUE(child.wait_for_scene("Map", kCutsceneFrames));
@@ -130,34 +80,13 @@ TEST(PizzaScenes, SurviveRandomInput) {
   test_support::ScriptedChild child;
   ASSERT_TRUE(child.wait_for_scene("MainMenu"));
   std::mt19937 random(11);
-  std::uniform_real_distribution<float> x(0, 1920);
-  std::uniform_real_distribution<float> y(0, 1080);
   for (const char* scene : {"PizzaIntro", "PizzaCooking", "PizzaEating"}) {
     SCOPED_TRACE(scene);
     ASSERT_TRUE(child.wait_until("no transition", [] { return !KWO::SceneLoaderBase::IsLoadingLevel(); }));
     ASSERT_TRUE(child.wait_fade_gone());
     KWO::SceneLoaderBase::SwitchToScene(scene);
     ASSERT_TRUE(child.wait_for_scene(scene));
-    for (int move = 0; move < 150 && child.active_scene() == scene; ++move) {
-      const engine::Vector2 at{x(random), y(random)};
-      switch (random() % 5) {
-        case 0:
-        case 1:
-          child.tap(at);
-          break;
-        case 2:
-          child.tap(at);
-          child.tap(at);
-          break;
-        case 3:
-          child.swipe(at, {x(random), y(random)});
-          break;
-        default:
-          child.key(engine::KeyCode::Escape);
-          break;
-      }
-      child.step(static_cast<int>(random() % 20));
-    }
+    pizza_kitchen::PlayRandomly(child, random, 150);
   }
   for (const auto& record : child.log().records()) {
     EXPECT_LT(record.level, engine::LogLevel::Error) << record.message;

@@ -19,6 +19,9 @@ void EnvironmentController::on_disable() {
 
 void EnvironmentController::OnBeforeStepChange(ACookingStepController& step) {
   if (step.CookStep() == ECookingSteps::Step5GrindIngredients) ClearTableForIngredients();
+  if (step.CookStep() == ECookingSteps::Step9PutPizzaIntoBox && cuttingKnifeController) {
+    cuttingKnifeController->MoveKnifeOut();
+  }
 }
 
 void EnvironmentController::ClearTableForIngredients() {

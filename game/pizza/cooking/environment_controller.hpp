@@ -4,18 +4,20 @@
 #include "engine/core/script.hpp"
 #include "game/pizza/cooking/a_cooking_step_controller.hpp"
 #include "game/pizza/cooking/cooking_steps_controller.hpp"
+#include "game/pizza/tools/cutting_knife_controller.hpp"
 #include "game/pizza/tools/gravy_boat_controller.hpp"
 #include "game/pizza/tools/roller_controller.hpp"
 
 namespace Game::Scripts::Cooking {
 
 // Sends the tools of finished steps off the table: before the ingredient
-// step and before the boxing step.
+// step and, before the boxing step, the pizza knife.
 class EnvironmentController : public engine::Script {
  public:
   engine::Ref<CookingStepsController> stepsController;
   engine::Ref<Controller::RollerController> rollerController;
   engine::Ref<Controller::GravyBoatController> gravyBoatController;
+  engine::Ref<Controller::CuttingKnifeController> cuttingKnifeController;
 
   void on_enable() override;
   void on_disable() override;

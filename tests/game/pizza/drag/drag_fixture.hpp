@@ -61,6 +61,16 @@ class DragTest : public PizzaTest {
     return drag;
   }
 
+  // The drag settings of a tool that stays where it is: off until a step arms
+  // it, its target never shown, no move onto the target and no turn.
+  static void StayInPlace(DragNDrop3S& tool) {
+    tool.isActive = false;
+    tool._inactiveAfterDrop = false;
+    tool._moveToTargetAfterDrop = false;
+    tool._useRotation = false;
+    tool.neverTargetActive = true;
+  }
+
   // Records the kit's events of one tool in order.
   void Trace(DragNDrop3SSimple& drag) {
     drag.DragStart.add([this] { trace_.push_back("DragStart"); });

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <random>
+#include <string_view>
+
+#include "support/child/scripted_child.hpp"
+
+namespace pizza_kitchen {
+
+// The kitchen as the scripted child cooks it once the kitchen has started:
+// each step waits for its first line, then the child works the step's tool
+// from what the scene shows, until the last step is done or up to the step
+// named `stopBefore` ("roll", "sauce", "bake", "slice", "box").
+void CookInTheKitchen(test_support::ScriptedChild& child, std::string_view stopBefore = {});
+
+// Random taps, double taps, swipes and the back key anywhere on the screen,
+// `moves` of them with random pauses, until the active scene changes.
+void PlayRandomly(test_support::ScriptedChild& child, std::mt19937& random, int moves);
+
+}  // namespace pizza_kitchen
