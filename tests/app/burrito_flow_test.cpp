@@ -10,6 +10,7 @@
 
 #include "engine/core/scene_object.hpp"
 #include "engine/core/transform.hpp"
+#include "game/burrito/ingredients/multiple_ingredient_controller.hpp"
 #include "engine/prefs/preference_store.hpp"
 #include "game/burrito/corn/calculate_corn.hpp"
 #include "game/burrito/folding/cook_meat_controller.hpp"
@@ -200,6 +201,32 @@ TEST(BurritoFlow, FromTheFriedMeatTheChildFoldsTheBurritoAndTheMapReturns) {
   EXPECT_TRUE(play.NoErrors());
   EXPECT_EQ(child.scene_log(), "scene: Map\nscene: CookingScene\nscene: Map\n");
   child.keep_run("BurritoFold");
+}
+
+// From a store holding 5 (the vegetables sliced): the tortilla, the sauce,
+// the beans and the corn are placed at once, the vegetable bowl stands in for
+// the pepper and waits for the child, whose tap sends the burrito on to the meat.
+TEST(BurritoFlow, FromTheSlicedVegetablesTheHubPlacesTheFillingAndSendsTheChildToTheMeat) {
+  BurritoChild play;
+  ScriptedChild& child = play.child;
+  child.engine().prefs().set_int(Cooking::kProgressKey, 5);
+  ASSERT_TRUE(play.EnterTheHub());
+  ASSERT_TRUE(child.wait_until("the vegetable bowl's line", [] { return Playing("br-qz-122", KWO::StreamGroup::FX); }, 30));
+  const Cooking::CookingController& hub = *Cooking::CookingController::Instance();
+  const engine::Transform* filling = &child.find("Filling")->transform();
+  for (const auto* spread : {hub._beans.get(), hub._corn.get()}) {
+    for (const auto& piece : spread->corns) EXPECT_EQ(piece->parent(), filling) << piece->object().name();
+  }
+  for (const auto& piece : hub._pepperHolder->corns) EXPECT_NE(piece->parent(), filling);
+  EXPECT_NEAR(child.find("Sauce")->transform().local_scale().x, 1.2F, 1e-4F);
+  EXPECT_FALSE(hub.m_Corn->object().active_self());
+  EXPECT_TRUE(hub._corn->object().active_self());
+  EXPECT_EQ(child.find("Pepper"), nullptr) << "the bowl stands in for the pepper";
+  ASSERT_TRUE(play.TapWhenReady("VegetableBowl"));
+  ASSERT_TRUE(child.wait_for_scene("MeatCooking", kLongWait));
+  EXPECT_EQ(play.Stored(), 5);
+  EXPECT_TRUE(play.NoErrors());
+  EXPECT_EQ(child.scene_log(), "scene: Map\nscene: CookingScene\nscene: MeatCooking\n");
 }
 
 // A child who taps, drags, double taps and presses escape at random leaves
