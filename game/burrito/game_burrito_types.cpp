@@ -2,6 +2,7 @@
 
 #include "engine/core/registration.hpp"
 #include "engine/data/describe.hpp"
+#include "engine/render/sprite_codec.hpp"
 #include "game/burrito/corn/calculate_corn.hpp"
 #include "game/burrito/corn/corn_cleaning_controller.hpp"
 #include "game/burrito/corn/corn_grain.hpp"

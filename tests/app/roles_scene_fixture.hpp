@@ -22,19 +22,6 @@ class RolesScene : public ShippedGame {
     engine_.scenes().load("Roles");
     Step();
   }
-  // By name, active or not.
-  engine::SceneObject& Object(std::string_view name) {
-    engine::SceneObject* found = nullptr;
-    engine_.for_each_object([&](engine::SceneObject& object) {
-      if (found == nullptr && object.name() == name) found = &object;
-    });
-    if (found == nullptr) throw std::logic_error("no " + std::string(name));
-    return *found;
-  }
-  template <class T>
-  T& Script(std::string_view name) {
-    return *Object(name).get_component<T>();
-  }
   RolesController& Controller() { return *RolesController::Instance(); }
   static bool Playing(std::string_view name, KWO::StreamGroup group = KWO::StreamGroup::FX) {
     return KWO::Audio::AudioControllerBase::GetGroup(static_cast<int>(group)).FindPlaying(name, false) != nullptr;

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "engine/android/native_registry.hpp"
+#include "engine/core/scene_object.hpp"
 #include "service/core/scenes/scene_offers_left_out.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/input/input_injector.hpp"
@@ -51,6 +54,19 @@ class ShippedGame : public ::testing::Test {
   }
 
   std::string Active() { return engine_.scenes().active().name(); }
+  // By name, active or not.
+  engine::SceneObject& Object(std::string_view name) {
+    engine::SceneObject* found = nullptr;
+    engine_.for_each_object([&](engine::SceneObject& object) {
+      if (found == nullptr && object.name() == name) found = &object;
+    });
+    if (found == nullptr) throw std::logic_error("no " + std::string(name));
+    return *found;
+  }
+  template <class T>
+  T& Script(std::string_view name) {
+    return *Object(name).get_component<T>();
+  }
   // Steps until `scene` is active and no transition runs.
   bool ArriveAt(const std::string& scene) {
     return engine_.step_until([&] { return Active() == scene && !KWO::SceneLoaderBase::IsLoadingLevel(); }, 600);

@@ -168,6 +168,9 @@ TEST(PlaceholderArtDescription, RefusesBadInputNamingTheEntryAndTheReason) {
        "sprites[0].shapes[0].color: a cut-out takes no colour"},
       {sprite(R"({"path": "a", "size": [1, 1], "shapes": [{"circle": [0, 0], "radius": 1, "hard": 1, "color": "red"}]})"),
        "sprites[0].shapes[0].hard: expected true or false"},
+      {sprite(R"({"path": "a", "size": [1, 1], "shapes": [{"circle": [0, 0], "radius": 1, "hole": true, "color": "red"}]})"),
+       "sprites[0].shapes[0].hole: only a cut-out makes a hole"},
+      {sprite(R"({"path": "a", "size": [1, 1], "shapes": [], "holes": {"path": "b"}})"), "sprites[0].holes: 'color' is missing"},
       {sprite(R"({"path": "a", "size": [1, 1], "pivot": [0.5]})"), "sprites[0].pivot: expected an array of 2 numbers"},
       {sprite(R"({"path": "a", "size": [1, 1], "pixels_per_unit": 0})"), "sprites[0].pixels_per_unit: expected a number above 0"},
       {sprite(R"({"path": "a", "size": [1, 1], "pixels_per_unit": "100"})"), "sprites[0].pixels_per_unit: expected a number"},
@@ -359,6 +362,54 @@ TEST(PlaceholderArtResources, PivotAndPixelsPerUnitReachTheEngineThroughTheSidec
   }
   paint_into(generated.path(), R"({"format": 1, "sprites": [{"path": "Sprites/brush", "size": [40, 20]}]})", labels);
   EXPECT_FALSE(engine::fs::file_exists(sidecar));
+}
+
+// A sprite with holes writes a second picture beside it, opaque exactly on
+// the pixels that its hole cut-outs left clear: not where a plain cut-out
+// cleared them, not on a hole's soft rim, not where a later shape painted
+// again; the two pictures share size and import settings.
+TEST(PlaceholderArtResources, AHolesPictureIsOpaqueExactlyWhereTheHoleCutOutsLeftTheSpriteClear) {
+  test_support::TempFolder generated;
+  const LabelPainter labels(shipped_font());
+  paint_into(generated.path(), R"({"format": 1, "sprites": [
+      {"path": "Sprites/cob", "size": [60, 40], "pivot": [0.5, 0.5], "pixels_per_unit": 50,
+       "holes": {"path": "Sprites/grains", "color": "#FFCC00"},
+       "shapes": [{"rounded_rect": [0, 0, 60, 40], "color": "#F0E0A0"},
+                  {"ellipse": [12, 20], "radii": [6, 5], "cut": true, "hard": true, "hole": true},
+                  {"circle": [30, 20], "radius": 6, "cut": true, "hole": true},
+                  {"ellipse": [48, 20], "radii": [6, 5], "cut": true, "hard": true, "hole": true},
+                  {"rounded_rect": [44, 14, 4, 12], "color": "#F0E0A0"},
+                  {"rounded_rect": [28, 0, 4, 6], "cut": true, "hard": true}]}]})",
+             labels);
+  engine::Engine engine(with_generated_root(generated.path()));
+  const auto cob = engine.resources().load<engine::SpriteAsset>("Sprites/cob");
+  const auto grains = engine.resources().load<engine::SpriteAsset>("Sprites/grains");
+  ASSERT_TRUE(cob && grains);
+  EXPECT_EQ(grains->data().pivot, cob->data().pivot);
+  EXPECT_EQ(grains->data().pixels_per_unit, 50.0f);
+  const engine::CpuImage& picture = *cob->data().image;
+  const engine::CpuImage& holes = *grains->data().image;
+  ASSERT_EQ(holes.width, 60);
+  ASSERT_EQ(holes.height, 40);
+  int opaque = 0;
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < 60; ++x) {
+      const int alpha = alpha_at(holes, x, y);
+      ASSERT_TRUE(alpha == 0 || alpha == 255) << x << "," << y;
+      if (alpha == 0) continue;
+      ++opaque;
+      EXPECT_EQ(alpha_at(picture, x, y), 0) << x << "," << y;
+      EXPECT_EQ(holes.pixel(x, holes.height - 1 - y), (engine::Color32{255, 204, 0, 255}));
+    }
+  }
+  EXPECT_GT(opaque, 0);
+  EXPECT_EQ(alpha_at(holes, 12, 20), 255) << "a hard hole";
+  EXPECT_EQ(alpha_at(holes, 30, 20), 255) << "the inside of a soft hole";
+  EXPECT_EQ(alpha_at(holes, 24, 20), 0) << "a soft hole's rim keeps some alpha";
+  EXPECT_EQ(alpha_at(holes, 45, 20), 0) << "painted again after the cut";
+  EXPECT_EQ(alpha_at(holes, 50, 20), 255);
+  EXPECT_EQ(alpha_at(picture, 29, 2), 0);
+  EXPECT_EQ(alpha_at(holes, 29, 2), 0) << "a plain cut-out is no hole";
 }
 
 }  // namespace

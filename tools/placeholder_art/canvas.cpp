@@ -6,7 +6,9 @@
 
 namespace placeholder_art {
 
-Canvas::Canvas(int width, int height) : image_(engine::CpuImage::filled(width, height)) {}
+Canvas::Canvas(int width, int height)
+    : image_(engine::CpuImage::filled(width, height)),
+      cleared_by_hole_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), false) {}
 
 void Canvas::paint(int x, int y, const Ink& ink, float coverage) {
   const int row = image_.height - 1 - y;
@@ -19,6 +21,20 @@ void Canvas::paint(int x, int y, const Ink& ink, float coverage) {
   engine::Color32 pixel = image_.pixel(x, row);
   pixel.a = static_cast<std::uint8_t>(std::lround(static_cast<float>(pixel.a) * (1.0f - share)));
   image_.set_pixel(x, row, pixel);
+  if (ink.hole && share >= 1.0f) cleared_by_hole_[static_cast<std::size_t>(row * image_.width + x)] = true;
+}
+
+engine::CpuImage Canvas::holes_picture(engine::Color color) const {
+  engine::CpuImage picture = engine::CpuImage::filled(image_.width, image_.height);
+  const engine::Color32 ink = engine::Color32::from_color({color.r, color.g, color.b, 1.0f});
+  for (int row = 0; row < image_.height; ++row) {
+    for (int x = 0; x < image_.width; ++x) {
+      if (cleared_by_hole_[static_cast<std::size_t>(row * image_.width + x)] && image_.pixel(x, row).a == 0) {
+        picture.set_pixel(x, row, ink);
+      }
+    }
+  }
+  return picture;
 }
 
 void Canvas::blend(int x, int row, engine::Color color, float coverage) {

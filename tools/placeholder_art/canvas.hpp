@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/assets/cpu_image.hpp"
 #include "engine/math/color.hpp"
@@ -29,6 +30,10 @@ class Canvas {
   void fill(const Circle& circle, const Ink& ink);
   void fill(const Ellipse& ellipse, const Ink& ink);
 
+  // Opaque `color` on every pixel that a hole cut-out cleared wholly and that
+  // is still clear; transparent elsewhere.
+  engine::CpuImage holes_picture(engine::Color color) const;
+
  private:
   void blend(int x, int row, engine::Color color, float coverage);
   // Paints every pixel within the box by the signed distance (negative inside) of its centre.
@@ -36,6 +41,8 @@ class Canvas {
                         const std::function<float(float, float)>& distance);
 
   engine::CpuImage image_;
+  // Per pixel of image_ (row 0 at the bottom): a hole cut-out cleared it wholly.
+  std::vector<bool> cleared_by_hole_;
 };
 
 }  // namespace placeholder_art

@@ -107,11 +107,14 @@ bool flag(const Json& object, std::string_view where, const char* name) {
   return found->get<bool>();
 }
 
-// A cut-out takes no colour; every other shape needs one.
+// A cut-out takes no colour; every other shape needs one. Only a cut-out
+// makes a hole.
 Ink ink(const Json& shape, std::string_view where) {
   Ink out;
   out.hard = flag(shape, where, "hard");
   out.cut = flag(shape, where, "cut");
+  out.hole = flag(shape, where, "hole");
+  if (out.hole && !out.cut) fail(at(where, "hole"), "only a cut-out makes a hole");
   if (!out.cut) {
     out.color = color(shape, where);
   } else if (shape.contains("color")) {
@@ -121,7 +124,7 @@ Ink ink(const Json& shape, std::string_view where) {
 }
 
 RoundedRect rounded_rect(const Json& shape, std::string_view where) {
-  expect_members(shape, where, {"rounded_rect", "radius", "color", "hard", "cut"});
+  expect_members(shape, where, {"rounded_rect", "radius", "color", "hard", "cut", "hole"});
   const auto box = coordinates(shape["rounded_rect"], at(where, "rounded_rect"), 4);
   if (box[2] <= 0 || box[3] <= 0) fail(at(where, "rounded_rect"), "expected a positive width and height");
   const float radius = shape.contains("radius") ? static_cast<float>(number_in(shape["radius"], at(where, "radius"), 0, kMaxSide)) : 0.0f;
@@ -129,14 +132,14 @@ RoundedRect rounded_rect(const Json& shape, std::string_view where) {
 }
 
 Circle circle(const Json& shape, std::string_view where) {
-  expect_members(shape, where, {"circle", "radius", "color", "hard", "cut"});
+  expect_members(shape, where, {"circle", "radius", "color", "hard", "cut", "hole"});
   const auto centre = coordinates(shape["circle"], at(where, "circle"), 2);
   const auto radius = number_in(member(shape, where, "radius"), at(where, "radius"), 0, kMaxSide);
   return Circle{centre[0], centre[1], static_cast<float>(radius)};
 }
 
 Ellipse ellipse(const Json& shape, std::string_view where) {
-  expect_members(shape, where, {"ellipse", "radii", "color", "hard", "cut"});
+  expect_members(shape, where, {"ellipse", "radii", "color", "hard", "cut", "hole"});
   const auto centre = coordinates(shape["ellipse"], at(where, "ellipse"), 2);
   const auto radii = coordinates(member(shape, where, "radii"), at(where, "radii"), 2);
   if (radii[0] <= 0 || radii[1] <= 0) fail(at(where, "radii"), "expected two radii above 0");
@@ -144,7 +147,7 @@ Ellipse ellipse(const Json& shape, std::string_view where) {
 }
 
 Label label(const Json& shape, std::string_view where) {
-  expect_members(shape, where, {"label", "at", "font_size", "max_width", "color", "hard", "cut"});
+  expect_members(shape, where, {"label", "at", "font_size", "max_width", "color", "hard", "cut", "hole"});
   Label out;
   out.text = text(shape["label"], at(where, "label"));
   const auto centre = coordinates(member(shape, where, "at"), at(where, "at"), 2);
@@ -198,8 +201,14 @@ void import_settings(const Json& entry, std::string_view where, SpriteDescriptio
   }
 }
 
+HolesPicture holes_picture(const Json& entry, std::string_view where) {
+  if (!entry.is_object()) fail(where, "expected an object");
+  expect_members(entry, where, {"path", "color"});
+  return {resource_path(member(entry, where, "path"), at(where, "path")), color(entry, where)};
+}
+
 SpriteDescription sprite(const Json& entry, std::string_view where) {
-  expect_members(entry, where, {"path", "size", "shapes", "pivot", "pixels_per_unit"});
+  expect_members(entry, where, {"path", "size", "shapes", "pivot", "pixels_per_unit", "holes"});
   SpriteDescription out;
   out.path = resource_path(member(entry, where, "path"), at(where, "path"));
   const Json& size = member(entry, where, "size");
@@ -209,6 +218,7 @@ SpriteDescription sprite(const Json& entry, std::string_view where) {
   import_settings(entry, where, out);
   const Json& shapes = array_member(entry, where, "shapes");
   for (std::size_t i = 0; i < shapes.size(); ++i) out.shapes.push_back(shape(shapes[i], at(at(where, "shapes"), i)));
+  if (entry.contains("holes")) out.holes = holes_picture(entry["holes"], at(where, "holes"));
   return out;
 }
 

@@ -49,11 +49,19 @@ struct Ink {
   engine::Color color;  // blended over what is below (unused by a cut-out)
   bool hard = false;    // a pixel is covered wholly when its centre is inside, else not at all
   bool cut = false;     // covered pixels lose their alpha instead of taking the colour
+  bool hole = false;    // (cut-outs only) the pixels it clears belong to the sprite's holes picture
 };
 
 struct Shape {
   std::variant<RoundedRect, Circle, Ellipse, Label> form;
   Ink ink;
+};
+
+// A second picture of the sprite's size, opaque in `color` exactly on the
+// pixels that the sprite's hole cut-outs cleared and nothing painted again.
+struct HolesPicture {
+  std::string path;
+  engine::Color color;
 };
 
 struct SpriteDescription {
@@ -64,6 +72,7 @@ struct SpriteDescription {
   // Written to the sprite's import sidecar when given; the engine's defaults otherwise.
   std::optional<engine::Vector2> pivot = std::nullopt;  // normalized, (0, 0) the bottom-left corner
   std::optional<float> pixels_per_unit = std::nullopt;
+  std::optional<HolesPicture> holes = std::nullopt;
 };
 
 struct ToneDescription {

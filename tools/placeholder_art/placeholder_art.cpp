@@ -47,30 +47,43 @@ bool write_import_settings(const SpriteDescription& sprite, const std::string& p
   return false;
 }
 
+bool write_picture(const engine::CpuImage& image, const std::string& path) {
+  std::string error;
+  if (!placeholder_sounds::create_parent_folders(path)) return false;
+  if (engine::write_png(image, path, &error)) return true;
+  engine::log_error(error);
+  return false;
+}
+
+// A holes picture shares the sprite's import settings, so both align.
 bool write_sprite(const SpriteDescription& sprite, const std::string& folder, const LabelPainter& labels) {
-  const auto image = render_sprite(sprite, labels);
-  if (!image) {
+  const auto canvas = paint_sprite(sprite, labels);
+  if (!canvas) {
     engine::log_error(fmt::format("The placeholder sprite '{}' has a label that cannot be drawn", sprite.path));
     return false;
   }
   const std::string path = engine::fs::join(folder, sprite.path + ".png");
-  std::string error;
-  if (!placeholder_sounds::create_parent_folders(path)) return false;
-  if (!engine::write_png(*image, path, &error)) {
-    engine::log_error(error);
-    return false;
-  }
-  return write_import_settings(sprite, path);
+  if (!write_picture(canvas->image(), path) || !write_import_settings(sprite, path)) return false;
+  if (!sprite.holes) return true;
+  const std::string holes_path = engine::fs::join(folder, sprite.holes->path + ".png");
+  return write_picture(canvas->holes_picture(sprite.holes->color), holes_path) &&
+         write_import_settings(sprite, holes_path);
 }
 
 }  // namespace
 
-std::optional<engine::CpuImage> render_sprite(const SpriteDescription& sprite, const LabelPainter& labels) {
+std::optional<Canvas> paint_sprite(const SpriteDescription& sprite, const LabelPainter& labels) {
   Canvas canvas(sprite.width, sprite.height);
   for (const Shape& shape : sprite.shapes) {
     if (!std::visit(ShapePainter{canvas, labels, shape.ink}, shape.form)) return std::nullopt;
   }
-  return canvas.image();
+  return canvas;
+}
+
+std::optional<engine::CpuImage> render_sprite(const SpriteDescription& sprite, const LabelPainter& labels) {
+  auto canvas = paint_sprite(sprite, labels);
+  if (!canvas) return std::nullopt;
+  return canvas->image();
 }
 
 bool write_description(const Description& description, const std::string& root, const LabelPainter& labels) {

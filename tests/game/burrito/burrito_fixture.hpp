@@ -28,9 +28,12 @@ inline std::shared_ptr<sk::SkeletonData> SkeletonWith(std::initializer_list<std:
 }
 
 // The rolls' test engine (shell services, clips by length) for the burrito's
-// scripts built in code.
+// scripts built in code. The placeholder voices of the shipped scenes are left
+// out, so each line lasts as long as the clip a test gives it.
 class BurritoTest : public Rolls::testing::RollsTest {
  protected:
+  BurritoTest() : RollsTest(KWO::testing::GeneratedArt::LeftOut) {}
+
   // A character of the hub: "Idle2" 2 s, "Mouth" 0.3 s.
   sk::SkeletonAnimation& Character(const std::string& name) {
     auto& character = engine_.create_object(name).add_component<sk::SkeletonAnimation>();

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
 
-#include "engine/app/screen.hpp"
 #include "engine/log/log_capture.hpp"
+#include "support/child/random_play.hpp"
 #include "support/child/scripted_child.hpp"
 
 namespace {
@@ -18,34 +17,7 @@ class RandomInput : public ::testing::TestWithParam<const char*> {};
 TEST_P(RandomInput, TheSceneSurvivesRandomInput) {
   ScriptedChild child({.seed = 11, .start_scene = GetParam()});
   ASSERT_TRUE(child.wait_for_scene(GetParam()));
-  const auto& screen = child.engine().facts().screen();
-  std::mt19937 random(42);
-  std::uniform_real_distribution<float> x(0, static_cast<float>(screen.width()));
-  std::uniform_real_distribution<float> y(0, static_cast<float>(screen.height()));
-  std::uniform_int_distribution<int> action(0, 9);
-  // Only the scene's own input counts: a scene the child's input left (the
-  // eating scene without a dish leaves at once) is not played on.
-  for (int round = 0; round < 120 && child.active_scene() == GetParam(); ++round) {
-    const engine::Vector2 at{x(random), y(random)};
-    switch (action(random)) {
-      case 0:
-        child.key(engine::KeyCode::Escape);
-        break;
-      case 1:
-      case 2:
-        child.swipe(at, {x(random), y(random)}, 12);
-        break;
-      case 3:
-        child.tap(at);
-        child.step();
-        child.tap(at);
-        break;
-      default:
-        child.tap(at);
-        break;
-    }
-    child.step(6);
-  }
+  test_support::PlayAtRandom(child, GetParam(), 42, 120);
   for (const auto& record : child.log().records()) {
     EXPECT_LT(record.level, engine::LogLevel::Error) << record.message;
   }

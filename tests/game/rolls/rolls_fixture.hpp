@@ -16,6 +16,8 @@ namespace Rolls::testing {
 // localization, for the rolls' scripts built in code.
 class RollsTest : public KWO::testing::ShellTest {
  protected:
+  using ShellTest::ShellTest;
+
   static void AddClip(std::string name, double seconds) {
     KWO::LocalizationManager::AddSound(engine::make_silence(std::move(name), seconds, 48000, 1), false);
   }

@@ -28,9 +28,13 @@ inline constexpr double kDt = 0.1;
 
 using CodeScenes = test_support::CodeScenes;
 
-inline engine::EngineConfig ShellConfig(const std::string& data_folder) {
+// Which art the test engine finds besides tests/data/shell.
+enum class GeneratedArt { Found, LeftOut };
+
+inline engine::EngineConfig ShellConfig(const std::string& data_folder, GeneratedArt art = GeneratedArt::Found) {
   engine::EngineConfig config;
   config.asset_root = std::string(GAME_TEST_DATA_DIR) + "/shell";
+  if (art == GeneratedArt::LeftOut) config.generated_asset_root.clear();
   config.load_build_list = true;
   config.persistent_data_path = data_folder;
   return config;
@@ -39,10 +43,11 @@ inline engine::EngineConfig ShellConfig(const std::string& data_folder) {
 // One engine per test over tests/data/shell (the boot scene, the menu, the
 // map, the cook book and some dishes in the build list) with the service
 // core installed, no start-up hooks, booted in "InitScene", and the shell's
-// two sounds known to localization. Frames step by kDt.
+// two sounds known to localization. Frames step by kDt. Without the build's
+// generated art, only the clips a test adds are known by their names.
 class ShellTest : public ::testing::Test {
  protected:
-  ShellTest() : engine_(ShellConfig(data_.path())) {
+  explicit ShellTest(GeneratedArt art = GeneratedArt::Found) : engine_(ShellConfig(data_.path(), art)) {
     engine_.scenes().set_content_loader(scenes_);
     InstallServiceCore(engine_, no_hooks_);
     engine_.step();
