@@ -18,6 +18,9 @@ constexpr double kTolerance = Time::kDueTolerance;
 // and, further ahead, for the hot lines that asking reads.
 constexpr std::size_t kPrefetchAhead = 16;
 constexpr std::size_t kHotLinesAhead = 2 * kPrefetchAhead;
+// Smaller passes keep their lines in the caches between frames: asking ahead
+// would only add work to each turn.
+constexpr std::size_t kPrefetchFromCount = 4096;
 
 // Wrapped into (-180, 180]; exactly 180 stays positive.
 float shortest_turn(float degrees) {
@@ -48,9 +51,12 @@ void Tweens::update() {
   // Tweens created during the pass are held until the next one; their hot
   // lines go past `count`.
   const std::size_t count = hot_.size();
+  const bool ask_ahead = count >= kPrefetchFromCount;
   for (std::size_t i = 0; i < count; ++i) {
-    if (i + kHotLinesAhead < count) __builtin_prefetch(&hot_[i + kHotLinesAhead]);
-    if (i + kPrefetchAhead < count) prefetch(hot_[i + kPrefetchAhead]);
+    if (ask_ahead) {
+      if (i + kHotLinesAhead < count) __builtin_prefetch(&hot_[i + kHotLinesAhead]);
+      if (i + kPrefetchAhead < count) prefetch(hot_[i + kPrefetchAhead]);
+    }
     Hot& h = hot_[i];
     if (!plays_in_pass(h)) continue;
     if (!targets_alive(h)) {
@@ -63,8 +69,11 @@ void Tweens::update() {
   end_pass();
 }
 
-// Asks for the memory a tween's turn will read: its life token, the first
-// lines of its target and, but for float tweens, its cold line. Asked for
+// Asks for the memory a tween's turn will read: its life token, the lines of
+// its target that a write touches and, but for float tweens, its cold line.
+// Writes reach a component's own fields, after its Component base, which the
+// pass never reads; for a transform, the most common target, they span from
+// its local position to its change flag at the end. Asked for
 // several tweens ahead, the loads of many targets overlap instead of each
 // turn waiting for its own. A float write is not asked for: float tweens
 // touch nothing scattered, their write lines stream in slot order like the
@@ -75,7 +84,8 @@ void Tweens::prefetch(const Hot& h) {
   if (h.target_life) __builtin_prefetch(h.target_life);
   if (h.target) {
     const auto* target = reinterpret_cast<const char*>(h.target);
-    for (int line = 0; line < 3; ++line) __builtin_prefetch(target + 64 * line);
+    __builtin_prefetch(target + sizeof(Component));
+    __builtin_prefetch(target + sizeof(Transform) - 1);
   }
   if (h.kind != Kind::Float) __builtin_prefetch(&rec(h.slot));
 }

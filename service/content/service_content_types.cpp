@@ -4,13 +4,16 @@
 #include "engine/data/describe.hpp"
 #include "service/content/ads/ads_manager.hpp"
 #include "service/content/ads/banner_pannel_collider.hpp"
+#include "service/content/ads/hidden_menu_ads_extension.hpp"
 #include "service/content/analytics/analytics_engine_log.hpp"
 #include "service/content/analytics/analytics_service_log.hpp"
 #include "service/content/audio/audio_controller_base.hpp"
 #include "service/content/audio/audio_handler.hpp"
 #include "service/content/bundles/bundle_types.hpp"
+#include "service/content/bundles/bundles_manager.hpp"
 #include "service/content/hidden_menu/hidden_information.hpp"
 #include "service/content/hidden_menu/hidden_menu_contribution.hpp"
+#include "service/content/hidden_menu/test_helper.hpp"
 #include "service/content/links/external_link_component.hpp"
 #include "service/content/links/open_policy_url.hpp"
 #include "service/content/links/open_url.hpp"
@@ -114,23 +117,35 @@ void RegisterRateMe() {
 void RegisterHiddenMenu() {
   Component<HiddenInformation>("HiddenInformation", "KWO.HiddenInformation");
   engine::describe<HiddenInformation>().field("active", &HiddenInformation::active);
+  Component<TestHelper>("TestHelper", "KWO.HiddenInformation.TestHelper");
 }
 
 // The hidden menu's rows of the service layer (the core's debug toggle too:
 // the core cannot see the row type).
 void RegisterHiddenMenuRows() {
   using Utility::HiddenMenuContribution;
+  using ADS::HiddenMenuAdsExtension;
   auto& rows = Utility::HiddenMenuContributions::instance();
+  rows.add(HiddenMenuContribution::BuildInfo(100, "KWO.ADS.HiddenMenuAdsExtension", "AddAdsInfo",
+                                             &HiddenMenuAdsExtension::AddAdsInfo));
   rows.add(HiddenMenuContribution::BuildInfo(0, "KWO.NativeNotifications", "AddActiveNotificationInfoToHiddenMenu",
                                              &NativeNotifications::AddActiveNotificationInfoToHiddenMenu));
   rows.add(HiddenMenuContribution::BuildInfo(0, "RateMePlugin.RataMeBaseOffer", "AddRateMeInfoToHiddenMenu",
                                              &RateMePlugin::RataMeBaseOffer::AddRateMeInfoToHiddenMenu));
   rows.add(HiddenMenuContribution::Utility(100, "KWO.KWODebugExtensions", "AddDebugToggleToHiddenMenu",
                                            &KWODebugExtensions::AddDebugToggleToHiddenMenu));
+  rows.add(HiddenMenuContribution::Utility(0, "KWO.ADS.HiddenMenuAdsExtension", "AddDebugModeToggle",
+                                           &HiddenMenuAdsExtension::AddDebugModeToggle));
   rows.add(HiddenMenuContribution::Utility(0, "KWO.Audio.AudioControllerBase", "AddMuteMusicToHiddenMenu",
                                            &Audio::AudioControllerBase::AddMuteMusicToHiddenMenu));
+  rows.add(HiddenMenuContribution::Utility(0, "KWO.AssetBundles.BundlesManager", "AddReloadBundlesToHiddenMenu",
+                                           &AssetBundles::BundlesManager::AddReloadBundlesToHiddenMenu));
   rows.add(HiddenMenuContribution::Utility(0, "KWO.NativeNotifications", "AddTestButtonToHiddenMenu",
                                            &NativeNotifications::AddTestButtonToHiddenMenu));
+  rows.add(HiddenMenuContribution::GUIBlock(-100, "KWO.ADS.HiddenMenuAdsExtension", "OnCreateMenu",
+                                            &HiddenMenuAdsExtension::OnCreateMenu));
+  rows.add(HiddenMenuContribution::OnClosed(0, "KWO.ADS.HiddenMenuAdsExtension", "OnClosedMenu",
+                                            &HiddenMenuAdsExtension::OnClosedMenu));
 }
 
 }  // namespace

@@ -50,6 +50,7 @@ TEST_F(HiddenMenuScriptTest, TheCodeOpensTheMenuWithItsBuildInformationAndCloseG
   const std::string information = Information();
   EXPECT_NE(information.find("7.10.0"), std::string::npos) << information;
   EXPECT_NE(information.find("Rate Me "), std::string::npos) << information;
+  EXPECT_NE(information.find("</b>|Audience:<b>"), std::string::npos) << information;
   PlayUntil(events, next, events.size());
   EXPECT_TRUE(ArriveAt("MainMenu"));
   EXPECT_EQ(log_.count(engine::LogLevel::Error), 0u);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/transform.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/log/log_capture.hpp"
 #include "game/rolls/items/dialog_button_script.hpp"
 #include "game/rolls/items/knife_script.hpp"
@@ -11,6 +12,7 @@
 #include "game/rolls/items/roll_part_script.hpp"
 #include "roles_scene_fixture.hpp"
 #include "service/core/pause/pause_manager.hpp"
+#include "service/core/scenes/scene_loader_base.hpp"
 
 namespace {
 
@@ -137,6 +139,20 @@ TEST_F(RolesKnife, PauseBlocksTheKnifeAndTheButtonButNotThePieces) {
   button.on_pointer_click();
   Step();
   EXPECT_TRUE(Playing("uv-qz-15"));
+}
+
+TEST_F(RolesKnife, ADoubleClickedFinishButtonSwitchesOnceAndClicksDuringTheLoadDoNothing) {
+  engine::SceneObject& button = Object("FinishButton");
+  const engine::Vector3 at = engine::Camera::main_camera()->world_to_screen(button.transform().position());
+  input_.tap({at.x, at.y});
+  Step();
+  input_.tap({at.x, at.y});
+  Step();
+  EXPECT_TRUE(Controller().IsFinishing());
+  ASSERT_TRUE(StepUntil([] { return KWO::SceneLoaderBase::IsLoadingLevel(); }, Line("uv-qz-15") + 1));
+  Script<DialogButtonScript>("FinishButton").on_pointer_click();
+  ASSERT_TRUE(ArriveAt("Dragon"));
+  for (const auto& r : log_.records()) if (r.level == engine::LogLevel::Error) ADD_FAILURE() << r.message;
 }
 
 }  // namespace

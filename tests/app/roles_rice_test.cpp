@@ -8,6 +8,7 @@
 #include "game/rolls/items/kitchen_van_script.hpp"
 #include "game/rolls/items/rice_item.hpp"
 #include "game/rolls/items/rice_manager.hpp"
+#include "game/rolls/path/path_follower.hpp"
 #include "roles_scene_fixture.hpp"
 #include "tween/tw.hpp"
 
@@ -148,6 +149,24 @@ TEST_F(RolesRice, ThePaddleMixesOnlyCloserThanItsRangeAndIgnoresPressesBeforeAct
   EXPECT_EQ(paddle.m_NowTime, reached);
   EXPECT_EQ(rice.m_BigRice->color, colour);
   EXPECT_EQ(paddle.spriteRenderer->sorting_order, KitchenVanScript::kHeldOrder);
+}
+
+TEST_F(RolesRice, AReleaseStopsThePaddlesPathFollowingAndThePathsEndSendsItBackToTheFish) {
+  paddle.Activate(false);
+  paddle.on_pointer_down();
+  Tq7::PathFollower::Create(paddle.transform());
+  paddle.on_pointer_up();
+  Step();
+  EXPECT_EQ(paddle.object().get_component<Tq7::PathFollower>(), nullptr);
+
+  paddle.on_pointer_down();
+  Tq7::PathFollower::Create(paddle.transform());
+  Tq7::PathFollower::OnFinished().raise();
+  EXPECT_FALSE(paddle.isActiveRiceInPlate);
+  Step(static_cast<int>((KitchenVanScript::kBackTime + 0.2F) / kDt));
+  EXPECT_EQ(paddle.object().get_component<Tq7::PathFollower>(), nullptr);
+  EXPECT_EQ(paddle.spriteRenderer->sorting_order, paddle.m_StartSortingOrder);
+  EXPECT_TRUE(Playing("roles-qz-67"));
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "game/rolls/data/table_moves.hpp"
 #include "game/rolls/items/rice_manager.hpp"
 #include "game/rolls/painting/painting_rice.hpp"
+#include "game/rolls/path/path_follower.hpp"
+#include "game/rolls/path/waypoint_pro_extensions.hpp"
 #include "game/rolls/scene/roles_controller.hpp"
 #include "game/shell/audio/audio_controller.hpp"
 #include "service/content/audio/audio_controller_base.hpp"
@@ -24,6 +26,11 @@ const char* Text(bool value) { return value ? "True" : "False"; }
 
 void StopSpreadSound() { KWO::Audio::AudioControllerBase::StopSound(kSpreadSound); }
 
+void StopSpreadSoundAndFollowing(engine::Transform& paddle) {
+  StopSpreadSound();
+  WaypointProExtensions::StopFollowing(paddle);
+}
+
 }  // namespace
 
 void KitchenVanScript::start() {
@@ -33,6 +40,7 @@ void KitchenVanScript::start() {
   m_StartSortingOrder = spriteRenderer->sorting_order;
   PaintingRice::OnFinished().add(
       engine::Delegate<void()>::member(this, &KitchenVanScript::OnEndHardMode, life_token()));
+  Tq7::PathFollower::OnFinished().add(engine::Delegate<void()>::member(this, &KitchenVanScript::OnEnd, life_token()));
 }
 
 void KitchenVanScript::Activate(bool isSecond) {
@@ -85,13 +93,13 @@ void KitchenVanScript::on_pointer_drag() {
 void KitchenVanScript::on_pointer_up() {
   if (isActiveRiceInPlate) {
     isDown = false;
-    StopSpreadSound();
+    StopSpreadSoundAndFollowing(transform());
     GoBack();
     RiceManager::Instance()->StopMixing();
   } else if (isActiveRiceOnNori) {
     m_StartPosition = StartDragPos();
     isDown = false;
-    StopSpreadSound();
+    StopSpreadSoundAndFollowing(transform());
     isFX = false;
     GoBack();
     m_PaintingRice->StopAutoDraw();
@@ -122,7 +130,7 @@ void KitchenVanScript::Stir() {
 void KitchenVanScript::StirringDone() {
   isActiveRiceInPlate = false;
   isDown = false;
-  StopSpreadSound();
+  StopSpreadSoundAndFollowing(transform());
   GoBackAndThen(nullptr);
   RiceManager::Instance()->StopMixing();
   RolesController::Instance()->TakeNori();
@@ -149,6 +157,13 @@ void KitchenVanScript::OnEndHardMode() {
   m_StartPosition = StartDragPos();
   StopSpreadSound();
   isFX = false;
+  GoBackAndThen(&RolesController::TakeFish);
+}
+
+void KitchenVanScript::OnEnd() {
+  isActiveRiceInPlate = false;
+  m_StartPosition = StartDragPos();
+  StopSpreadSoundAndFollowing(transform());
   GoBackAndThen(&RolesController::TakeFish);
 }
 

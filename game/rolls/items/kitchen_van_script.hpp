@@ -51,6 +51,8 @@ class KitchenVanScript : public BaseMoveItem, public engine::PointerHandler {
   engine::tw::Tween StartMove() { return MoveToTarget(); }
   engine::tw::Tween EndMove() { return MoveBackItem(); }
   void OnEndHardMode();
+  // The path follower's end of a path: the paddle goes back and the fish step follows.
+  void OnEnd();
 
   void on_pointer_down() override;
   void on_pointer_drag() override;

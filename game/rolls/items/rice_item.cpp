@@ -1,6 +1,7 @@
 #include "game/rolls/items/rice_item.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <span>
@@ -24,7 +25,30 @@ constexpr float kPaintSpread = 0.3F;
 constexpr float kRepaintStep = 0.02F;
 constexpr engine::Vector2 kPlateAt4x3{-0.539F, 3.42F};
 
-std::uint8_t ToByte(float value) { return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0F, 1.0F) * kByte)); }
+// Rounds half away from zero, as lround does for these non-negative values.
+std::uint8_t ToByte(float value) {
+  const float scaled = std::clamp(value, 0.0F, 1.0F) * kByte;
+  return static_cast<std::uint8_t>(static_cast<double>(scaled) + 0.5);
+}
+
+// byte / 255, looked up.
+const std::array<float, 256>& ByteUnits() {
+  static const std::array<float, 256> units = [] {
+    std::array<float, 256> table{};
+    for (std::size_t b = 0; b < table.size(); ++b) table[b] = static_cast<float>(b) / kByte;
+    return table;
+  }();
+  return units;
+}
+
+float ByteUnit(std::uint8_t byte) { return ByteUnits()[byte]; }
+
+// RiceManager::GetAlfa over its table, inline for the texel loop.
+float AlfaAt(std::span<const float> table, float distance) {
+  if (table.empty()) return 0;
+  const int last = static_cast<int>(table.size()) - 1;
+  return table[static_cast<std::size_t>(std::clamp(static_cast<int>(distance * static_cast<float>(table.size())), 0, last))];
+}
 
 }  // namespace
 
@@ -95,24 +119,40 @@ bool RiceItem::Painting(float x, float y, float radius) {
   return true;
 }
 
+// The same arithmetic as FindCoordinatePixel, with the column and row terms
+// computed once per pass: the brush visits every texel of the clump.
 void RiceItem::PaintPixels(engine::Vector2 c, float radius) {
-  const RiceManager& manager = *RiceManager::Instance();
+  const std::span<const float> alfa = RiceManager::Instance()->AlfaTable();
   const std::span<std::uint8_t> copy = texture->pixel_bytes();
   const std::span<const std::uint8_t> example = std::as_const(*m_ExampleTexture).pixel_bytes();
   const int w = texture->width();
   const int h = texture->height();
+  const float squaredRadius = radius * radius;
+  columnCos_.resize(static_cast<std::size_t>(w));
+  columnSin_.resize(static_cast<std::size_t>(w));
+  for (int i = 0; i < w; ++i) {
+    const float lx = left + static_cast<float>(i) / size.x * width - O.x;
+    columnCos_[static_cast<std::size_t>(i)] = lx * cos;
+    columnSin_[static_cast<std::size_t>(i)] = lx * sin;
+  }
   for (int j = 0; j < h; ++j) {
+    const float ly = bottom + height * static_cast<float>(j) / size.y - O.y;
+    const float rowSin = ly * sin;
+    const float rowCos = ly * cos;
+    const std::size_t row = static_cast<std::size_t>(j) * static_cast<std::size_t>(w) * kChannels;
     for (int i = 0; i < w; ++i) {
-      const engine::Vector2 p = FindCoordinatePixel(static_cast<float>(i), static_cast<float>(j));
-      const engine::Vector2 d = p - c;
-      const float squared = d.x * d.x + d.y * d.y;
-      if (squared > radius * radius) continue;
-      const std::size_t at = static_cast<std::size_t>((j * w + i) * kChannels);
-      const float exampleAlpha = static_cast<float>(example[at + 3]) / kByte;
-      if (exampleAlpha <= 0) continue;
-      const float copyAlpha = static_cast<float>(copy[at + 3]) / kByte;
-      const float added = copyAlpha < 1 ? 1 - manager.GetAlfa(std::sqrt(squared)) : exampleAlpha;
-      std::copy_n(example.begin() + static_cast<std::ptrdiff_t>(at), 3, copy.begin() + static_cast<std::ptrdiff_t>(at));
+      const float dx = O.x + columnCos_[static_cast<std::size_t>(i)] - rowSin - c.x;
+      const float dy = O.y + columnSin_[static_cast<std::size_t>(i)] + rowCos - c.y;
+      const float squared = dx * dx + dy * dy;
+      if (squared > squaredRadius) continue;
+      const std::size_t at = row + static_cast<std::size_t>(i) * kChannels;
+      const std::uint8_t exampleAlpha = example[at + 3];
+      if (exampleAlpha == 0) continue;
+      const float copyAlpha = ByteUnit(copy[at + 3]);
+      const float added = copyAlpha < 1 ? 1 - AlfaAt(alfa, std::sqrt(squared)) : ByteUnit(exampleAlpha);
+      copy[at] = example[at];
+      copy[at + 1] = example[at + 1];
+      copy[at + 2] = example[at + 2];
       copy[at + 3] = ToByte(added + copyAlpha);
     }
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/coroutine.hpp"
 #include "engine/core/ref.hpp"
@@ -72,4 +73,8 @@ class RiceItem : public engine::Script {
   bool InReach(engine::Vector2 c, float radius) const;
   void PaintPixels(engine::Vector2 c, float radius);
   void Push();
+
+  // Scratch of the brush pass: each column's x term turned by the clump's angle.
+  std::vector<float> columnCos_;
+  std::vector<float> columnSin_;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <span>
 #include <vector>
 
 #include "engine/core/coroutine.hpp"
@@ -57,6 +59,10 @@ class RiceManager : public BaseMoveItem {
   void update() override;
 
   float GetAlfa(float distance) const;
+  // The alpha table as GetAlfa reads it (its first `m_Count` entries).
+  std::span<const float> AlfaTable() const {
+    return std::span<const float>(m_AlfaArray).first(std::min(m_AlfaArray.size(), static_cast<std::size_t>(std::max(m_Count, 0))));
+  }
   void InitMixingHardMode(engine::Ref<engine::Transform> tip);
   void MixingHardMode(float progress);
   void StopMixing();

@@ -236,7 +236,10 @@ void RolesController::MoveRolesToPlate() {
 
 void RolesController::PlateReady() { m_PlateScript->Activate(); }
 
-void RolesController::FinishScene() { Say("uv-qz-15", Then(&RolesController::SwitchToDragon), kFinishGap); }
+void RolesController::FinishScene() {
+  finishing_ = true;
+  Say("uv-qz-15", Then(&RolesController::SwitchToDragon), kFinishGap);
+}
 
 void RolesController::SwitchToDragon() { KWO::SceneLoader::SwitchToScene(KWO::Scenes::Dragon); }
 

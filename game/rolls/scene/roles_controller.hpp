@@ -95,6 +95,8 @@ class RolesController : public Dragon::BaseSceneController {
   void CuttingSushi();
   void MoveRolesToPlate();
   void FinishScene();
+  // Whether the finish was asked for in this visit (its line, then the switch).
+  bool IsFinishing() const { return finishing_; }
 
   // Stops every sound of each name in every group.
   static void StopSound(std::span<const std::string_view> names);
@@ -138,4 +140,6 @@ class RolesController : public Dragon::BaseSceneController {
   void NoriReady();
   void RiceSecondLine();
   void SwitchToDragon();
+
+  bool finishing_ = false;
 };

@@ -3,6 +3,7 @@
 #include "engine/app/application_facts.hpp"
 #include "engine/core/engine.hpp"
 #include "sdk/ads/ad_manager.hpp"
+#include "sdk/ads/ad_position_column.hpp"
 #include "sdk/ads/ads_sdk.hpp"
 
 namespace engine::sdk::ads {
@@ -10,19 +11,7 @@ namespace {
 
 Vector2 size_dp(BannerSize size) { return size == BannerSize::Standard ? Vector2{320, 50} : Vector2{0, 0}; }
 
-// 0 left or bottom, 1 centre, 2 right or top.
-int column_of(AdPosition position) {
-  switch (position) {
-    case AdPosition::TopLeft:
-    case AdPosition::BottomLeft:
-    case AdPosition::MiddleLeft: return 0;
-    case AdPosition::TopRight:
-    case AdPosition::BottomRight:
-    case AdPosition::MiddleRight: return 2;
-    default: return 1;
-  }
-}
-
+// 0 bottom, 1 middle, 2 top.
 int row_of(AdPosition position) {
   const int value = static_cast<int>(position);
   if (value <= 2) return 2;

@@ -14,6 +14,7 @@
 #include "engine/ui/outline.hpp"
 #include "engine/ui/scrollbar.hpp"
 #include "service/content/hidden_menu/hidden_information.hpp"
+#include "service/content/hidden_menu/test_helper.hpp"
 #include "service/content/platform_services/in_app_review.hpp"
 #include "service/core/scenes/loadable.hpp"
 #include "service/core/settings/const_settings.hpp"
@@ -165,6 +166,7 @@ float HiddenWindow::CreateControlArea(ui::RectTransform& area) {
   float height = singleControllLineHeight;
   ui::RectTransform& first = *ui::rect_of(AddHorizontal(area).object().transform());
   AddButton(first, "Rate app", [] { OpenRateAppURL(); });
+  AddToggle(first, "Test Helper", TestHelper::Exists(), [](ChangeToggle&, bool on) { TestHelper::ToggleTestHelper(on); });
   AddButton(first, "Clear data", [] { ClearData(); });
   AddButton(first, "Close", [this] { CloseWindow(); });
 

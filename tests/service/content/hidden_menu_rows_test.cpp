@@ -29,11 +29,16 @@ std::vector<std::string> Names(std::span<const HiddenMenuContribution> rows) {
 
 TEST(HiddenMenuRowsTest, TheServiceLayerRegistersItsRowsInTheTable) {
   EXPECT_THAT(Names(Utility::HiddenMenuContributions::instance().items()),
-              ElementsAre("BuildInfo 0 KWO.NativeNotifications.AddActiveNotificationInfoToHiddenMenu",
+              ElementsAre("BuildInfo 100 KWO.ADS.HiddenMenuAdsExtension.AddAdsInfo",
+                          "BuildInfo 0 KWO.NativeNotifications.AddActiveNotificationInfoToHiddenMenu",
                           "BuildInfo 0 RateMePlugin.RataMeBaseOffer.AddRateMeInfoToHiddenMenu",
                           "Utility 100 KWO.KWODebugExtensions.AddDebugToggleToHiddenMenu",
+                          "Utility 0 KWO.ADS.HiddenMenuAdsExtension.AddDebugModeToggle",
                           "Utility 0 KWO.Audio.AudioControllerBase.AddMuteMusicToHiddenMenu",
-                          "Utility 0 KWO.NativeNotifications.AddTestButtonToHiddenMenu"));
+                          "Utility 0 KWO.AssetBundles.BundlesManager.AddReloadBundlesToHiddenMenu",
+                          "Utility 0 KWO.NativeNotifications.AddTestButtonToHiddenMenu",
+                          "GUIBlock -100 KWO.ADS.HiddenMenuAdsExtension.OnCreateMenu",
+                          "OnClosed 0 KWO.ADS.HiddenMenuAdsExtension.OnClosedMenu"));
 }
 
 TEST(HiddenMenuRowsTest, HigherPrioritiesComeFirstAndEqualOnesKeepTheirOrder) {
