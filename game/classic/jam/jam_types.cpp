@@ -1,5 +1,7 @@
 #include "game/classic/jam/jam_types.hpp"
 
+#include <typeindex>
+
 #include "engine/core/method_registry.hpp"
 #include "engine/core/registration.hpp"
 #include "engine/data/describe.hpp"
@@ -8,7 +10,13 @@
 #include "game/classic/jam/cooking/jam_cooking_controller.hpp"
 #include "game/classic/jam/gubbo.hpp"
 #include "game/classic/jam/sorting/jam_controller.hpp"
+#include "engine/core/type_registry.hpp"
+#include "game/classic/events/event_sound_controller.hpp"
 #include "game/classic/jam_legacy/drop_fruit_destroy.hpp"
+#include "game/classic/jam_legacy/jam.hpp"
+#include "game/classic/jam_legacy/jam_in_bank.hpp"
+#include "game/classic/jam_legacy/jam_items.hpp"
+#include "game/classic/jam_legacy/jam_stove.hpp"
 #include "service/core/utils/authored_methods.hpp"
 
 namespace KWO {
@@ -139,7 +147,63 @@ void RegisterCanning() {
   AddAuthoredMethod(spoon, "NextStep", &Spoon::NextStep);
 }
 
-void RegisterOlderJamSet() { Component<DropFruitDestroy>("DropFruitDestroy"); }
+void RegisterOlderSorting() {
+  Component<Jam>("Jam");
+  engine::describe<Jam>()
+      .field("FruitList", &Jam::FruitList)
+      .field("OtherList", &Jam::OtherList)
+      .field("PointList", &Jam::PointList)
+      .field("PointToBank", &Jam::PointToBank)
+      .field("basket", &Jam::basket)
+      .field("Dish", &Jam::Dish)
+      .field("Bank", &Jam::Bank)
+      .field("Tarakan", &Jam::Tarakan)
+      .field("Bin", &Jam::Bin);
+  Component<JamMoveOutBasket>("JamMoveOutBasket");
+  Component<TarakanObj>("TarakanObj");
+  Component<KillTarakan>("KillTarakan");
+  Component<BinCollisionJam>("BinCollisionJam");
+  Component<ButtonBin>("ButtonBin");
+  Component<bankScript>("bankScript");
+  Component<DropFruitDestroy>("DropFruitDestroy");
+}
+
+void RegisterOlderStoveAndCanning() {
+  Component<JamStove>("JamStove");
+  engine::describe<JamStove>()
+      .field("Water", &JamStove::Water)
+      .field("Valve", &JamStove::Valve)
+      .field("Colander", &JamStove::Colander)
+      .field("ColanderUp", &JamStove::ColanderUp)
+      .field("ColanderHelp", &JamStove::ColanderHelp)
+      .field("Sugar", &JamStove::Sugar)
+      .field("Glass", &JamStove::Glass)
+      .field("Jug", &JamStove::Jug)
+      .field("WaterSizeBowl", &JamStove::WaterSizeBowl)
+      .field("bubble", &JamStove::bubble)
+      .field("Spoon", &JamStove::Spoon)
+      .field("Fire", &JamStove::Fire)
+      .field("Bowl", &JamStove::Bowl)
+      .field("Hour", &JamStove::Hour)
+      .field("Minutes", &JamStove::Minutes)
+      .field("Secund", &JamStove::Secund)
+      .field("TimerHour", &JamStove::TimerHour)
+      .field("BubblePop", &JamStove::BubblePop)
+      .field("SugarSpoon", &JamStove::SugarSpoon);
+  Component<JamStoveCollision>("JamStoveCollision");
+  Component<JamInBank>("JamInBank");
+  engine::describe<JamInBank>().field("spoonAnimator", &JamInBank::spoonAnimator).field("Bank", &JamInBank::Bank);
+  // The receiver's events of these scenes.
+  using E = EventSoundController;
+  const auto* receiver = engine::TypeRegistry::instance().find(std::type_index(typeid(E)));
+  if (!receiver) return;
+  const std::pair<const char*, void (E::*)()> events[] = {
+      {"SugarInBowl", &E::SugarInBowl},     {"WaterGlass", &E::WaterGlass},       {"WaterInJag", &E::WaterInJag},
+      {"WaterInBowl", &E::WaterInBowl},     {"WaterBowlSize", &E::WaterBowlSize}, {"JamInBankSize", &E::JamInBankSize},
+      {"JamInBankSizeEnd", &E::JamInBankSizeEnd},
+  };
+  for (const auto& [name, method] : events) AddAuthoredMethod(*receiver, name, method);
+}
 
 }  // namespace
 
@@ -148,7 +212,8 @@ void RegisterJamTypes() {
   RegisterSorting();
   RegisterCooking();
   RegisterCanning();
-  RegisterOlderJamSet();
+  RegisterOlderSorting();
+  RegisterOlderStoveAndCanning();
 }
 
 }  // namespace KWO

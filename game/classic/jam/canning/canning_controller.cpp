@@ -22,14 +22,12 @@ void Pulse(const std::vector<engine::Ref<KWO::TestScaling>>& highlights) {
 void CanningController::start() { Run(Begin()); }
 
 void CanningController::on_enable() {
-  touch_handler_ = engine::Delegate<void(const engine::gestures::TouchStart&)>::member(
-      this, &CanningController::OnTouchStarted, life_token());
-  engine::gestures::recognizer().touch_started.add(*touch_handler_);
+  touch_starts_.Add(*this, &CanningController::OnTouchStarted);
   PickOnly({kTapLayer});
 }
 
 void CanningController::on_disable() {
-  if (touch_handler_) engine::gestures::recognizer().touch_started.remove(*touch_handler_);
+  touch_starts_.Remove();
   PickEveryLayer();
 }
 

@@ -10,6 +10,7 @@
 #include "game/classic/jam/canning/canning_parts.hpp"
 #include "game/classic/jam/gubbo.hpp"
 #include "game/shell/tutorials/test_scaling.hpp"
+#include "game/classic/jam/touch_starts.hpp"
 #include "gestures/gesture_events.hpp"
 
 namespace JamRecipe::Canning {
@@ -42,7 +43,7 @@ class CanningController : public engine::Script {
  private:
   void Run(engine::Coroutine routine);
 
-  std::optional<engine::Delegate<void(const engine::gestures::TouchStart&)>> touch_handler_;
+  TouchStarts touch_starts_;
 };
 
 }  // namespace JamRecipe::Canning

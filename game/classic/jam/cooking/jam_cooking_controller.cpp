@@ -62,12 +62,10 @@ void JamCookingController::start() {
 
 void JamCookingController::on_enable() {
   using engine::gestures::Drag;
-  touch_handler_ = engine::Delegate<void(const engine::gestures::TouchStart&)>::member(
-      this, &JamCookingController::OnTouchStarted, life_token());
+  touch_starts_.Add(*this, &JamCookingController::OnTouchStarted);
   drag_handler_ = engine::Delegate<void(const Drag&)>::member(this, &JamCookingController::OnDrag, life_token());
   drag_end_handler_ = engine::Delegate<void(const Drag&)>::member(this, &JamCookingController::OnDragEnd, life_token());
   auto& gestures = engine::gestures::recognizer();
-  gestures.touch_started.add(*touch_handler_);
   gestures.dragged.add(*drag_handler_);
   gestures.drag_ended.add(*drag_end_handler_);
   PickOnly({kTapLayer});
@@ -75,7 +73,7 @@ void JamCookingController::on_enable() {
 
 void JamCookingController::on_disable() {
   auto& gestures = engine::gestures::recognizer();
-  if (touch_handler_) gestures.touch_started.remove(*touch_handler_);
+  touch_starts_.Remove();
   if (drag_handler_) gestures.dragged.remove(*drag_handler_);
   if (drag_end_handler_) gestures.drag_ended.remove(*drag_end_handler_);
   PickEveryLayer();

@@ -58,12 +58,10 @@ void JamController::start() {
 }
 
 void JamController::on_enable() {
-  touch_handler_ = engine::Delegate<void(const engine::gestures::TouchStart&)>::member(
-      this, &JamController::OnTouchStarted, life_token());
+  touch_starts_.Add(*this, &JamController::OnTouchStarted);
   move_to_jar_handler_ = engine::Delegate<void(Fruit&)>::member(this, &JamController::OnMoveToJar, life_token());
   miss_fruit_handler_ = engine::Delegate<void(Fruit&)>::member(this, &JamController::OnMissFruit, life_token());
   other_destroy_handler_ = engine::Delegate<void(Other&)>::member(this, &JamController::OnOtherDestroy, life_token());
-  engine::gestures::recognizer().touch_started.add(*touch_handler_);
   Fruit::Statics().MoveToJar.add(*move_to_jar_handler_);
   Fruit::Statics().MissFruit.add(*miss_fruit_handler_);
   Other::Statics().OtherDestroy.add(*other_destroy_handler_);
@@ -71,7 +69,7 @@ void JamController::on_enable() {
 }
 
 void JamController::on_disable() {
-  if (touch_handler_) engine::gestures::recognizer().touch_started.remove(*touch_handler_);
+  touch_starts_.Remove();
   if (move_to_jar_handler_) Fruit::Statics().MoveToJar.remove(*move_to_jar_handler_);
   if (miss_fruit_handler_) Fruit::Statics().MissFruit.remove(*miss_fruit_handler_);
   if (other_destroy_handler_) Other::Statics().OtherDestroy.remove(*other_destroy_handler_);
