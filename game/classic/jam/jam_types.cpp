@@ -17,6 +17,10 @@
 #include "game/classic/jam_legacy/jam_in_bank.hpp"
 #include "game/classic/jam_legacy/jam_items.hpp"
 #include "game/classic/jam_legacy/jam_stove.hpp"
+#include "game/classic/start_legacy/book_click.hpp"
+#include "game/classic/start_legacy/gui.hpp"
+#include "game/classic/start_legacy/logo.hpp"
+#include "game/classic/start_legacy/menu.hpp"
 #include "service/core/utils/authored_methods.hpp"
 
 namespace KWO {
@@ -205,6 +209,41 @@ void RegisterOlderStoveAndCanning() {
   for (const auto& [name, method] : events) AddAuthoredMethod(*receiver, name, method);
 }
 
+void RegisterOlderStartPath() {
+  Component<logo>("logo");
+  Component<Menu>("Menu");
+  engine::describe<Menu>()
+      .field("menuBlin", &Menu::menuBlin)
+      .field("menuTort", &Menu::menuTort)
+      .field("menuKeks", &Menu::menuKeks)
+      .field("menuZnakVoprosa", &Menu::menuZnakVoprosa)
+      .field("vimsaAnim", &Menu::vimsaAnim)
+      .field("vimsamom", &Menu::vimsamom)
+      .field("go_to_main_template", &Menu::go_to_main_template);
+  const auto& buttons = Component<gui>("gui");
+  engine::describe<gui>()
+      .field("play", &gui::play)
+      .field("vimmsa", &gui::vimmsa)
+      .field("infomenu", &gui::infomenu)
+      .field("languages", &gui::languages)
+      .field("sounds", &gui::sounds)
+      .field("russian", &gui::russian)
+      .field("english", &gui::english)
+      .field("espan", &gui::espan)
+      .field("franse", &gui::franse)
+      .field("portugal", &gui::portugal)
+      .field("onsound", &gui::onsound)
+      .field("nosound", &gui::nosound);
+  for (const auto& [name, method] : {std::pair{"playgame", &gui::playgame}, {"info", &gui::info}, {"sound", &gui::sound},
+                                     {"lang", &gui::lang}, {"exit", &gui::exit}, {"menu", &gui::menu},
+                                     {"sitecompany", &gui::sitecompany}}) {
+    AddAuthoredMethod(buttons, name, method);
+  }
+  const auto& book = Component<bookClick>("bookClick");
+  engine::describe<bookClick>().field("bookAnimator", &bookClick::bookAnimator);
+  AddAuthoredMethod(book, "OpenBook", &bookClick::OpenBook);
+}
+
 }  // namespace
 
 void RegisterJamTypes() {
@@ -214,6 +253,7 @@ void RegisterJamTypes() {
   RegisterCanning();
   RegisterOlderSorting();
   RegisterOlderStoveAndCanning();
+  RegisterOlderStartPath();
 }
 
 }  // namespace KWO

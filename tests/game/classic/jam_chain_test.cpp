@@ -131,3 +131,21 @@ TEST(JamChain, AChildMakesJamFromTheFruitsToTheMap) {
 }
 
 }  // namespace
+
+namespace {
+
+// The older start path: the logo, the older menu and its play button to the
+// cook book; the run is kept for game_headless to replay.
+TEST(OlderStartPath, TheLogoLeadsThroughTheOlderMenuToTheCookBook) {
+  ScriptedChild child({.seed = 7, .start_scene = "Logo"});
+  ASSERT_TRUE(child.wait_for_scene("menu", 400));
+  child.step(30);
+  ASSERT_TRUE(child.tap("MenuCanvas/Play"));
+  ASSERT_TRUE(child.wait_for_scene("CookBook"));
+  ASSERT_TRUE(child.wait_fade_gone());
+  EXPECT_EQ(child.scene_log(), "scene: Logo\nscene: menu\nscene: CookBook\n");
+  ExpectNoErrors(child);
+  child.keep_run("logo");
+}
+
+}  // namespace
