@@ -125,6 +125,8 @@ TEST_F(JamCooking, ColanderTapsToggleBetweenTheShakePositions) {
   ASSERT_LT(between, 0.26F);
   engine::tw::kill_target(stove_->colander->rb2d);
   stove_->colander->ThrowColander();
+  Step();
+  EXPECT_TRUE(AudioController::IsSoundPlaying("plop", StreamGroup::FX));
   Step(8);
   EXPECT_FLOAT_EQ(ColanderY(), between);
 }

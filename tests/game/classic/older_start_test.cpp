@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "classic_fixture.hpp"
+#include "engine/animator/animator.hpp"
+#include "engine/animator/animator_controller.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
@@ -125,6 +129,31 @@ TEST_F(OlderStart, TheBookOpensAndNoSiteAddressOpensNothing) {
   Buttons().sitecompany();
   EXPECT_EQ(Count(engine::LogLevel::Warning), warnings + 1);
   EXPECT_EQ(Count(engine::LogLevel::Error), 0);
+}
+
+// The menu scene holds the states and triggers its code plays, and loads clean.
+TEST_F(OlderStart, TheMenuSceneHoldsWhatItsCodePlays) {
+  Load("menu");
+  EXPECT_EQ(Count(engine::LogLevel::Warning), 0);
+  struct Animated {
+    const char* object;
+    std::vector<const char*> states;
+    std::vector<const char*> triggers;
+  };
+  for (const Animated& part : {Animated{"Vimmsa", {"idle", "idle_talk_eyes_forward"}, {"idle", "idle_talk_eyes_forward"}},
+                               Animated{"Grandmother", {"idle", "idle_talk_watch_forward "}, {"gotoidle"}},
+                               Animated{"MenuCanvas/Play", {"idle", "play"}, {}},
+                               Animated{"MenuCanvas/InfoPanel", {"idleinfo", "infomenu", "infonazad"}, {}}}) {
+    const auto& controller = Find(part.object).get_component<engine::Animator>()->controller;
+    ASSERT_NE(controller, nullptr) << part.object;
+    const auto states = controller->state_names();
+    for (const char* state : part.states) {
+      EXPECT_NE(std::find(states.begin(), states.end(), state), states.end()) << part.object << ": '" << state << "'";
+    }
+    for (const char* trigger : part.triggers) {
+      EXPECT_TRUE(controller->find_parameter(engine::Animator::string_to_hash(trigger))) << part.object << ": " << trigger;
+    }
+  }
 }
 
 }  // namespace
