@@ -6,7 +6,9 @@
 #include "engine/core/transform.hpp"
 #include "engine/physics2d/body_2d.hpp"
 #include "game/classic/jam/sorting/jam_controller.hpp"
+#include "game/classic/kit/voice.hpp"
 #include "game/shell/audio/audio_controller.hpp"
+#include "game/shell/scenes/scene_loader.hpp"
 #include "gestures/gesture_recognizer.hpp"
 #include "jam_scene_fixture.hpp"
 
@@ -144,6 +146,24 @@ TEST_F(JamSorting, AStuckOtherOrALostLastFruitNeverHangsTheScene) {
   EXPECT_FALSE(stuck);
   EXPECT_TRUE(jam_->otherInDish.empty());
   EXPECT_NEAR(Turned(jam_->dish->euler_angles().z), 0, 1e-3);
+}
+
+// Leaving for the map while the last line plays keeps no jar: it would
+// stay on the map.
+TEST_F(JamSorting, ALeaveDuringTheLastLineKeepsNoJar) {
+  DropWave();
+  ASSERT_FALSE(HasFatalFailure());
+  jam_->fruitCount = JamController::kFruitsForJam - static_cast<int>(jam_->fruitsInDish.size());
+  TapFruits();
+  ASSERT_TRUE(Voice("qz-141"));
+  const double line_ends = Now() + classic::ClipLength("qz-141");
+  ASSERT_TRUE(StepUntil([&] { return Now() >= line_ends - 0.2; }, 600));
+  KWO::SceneLoader::SwitchToScene(KWO::Scenes::Map);
+  ASSERT_TRUE(StepUntil([&] { return Active() == "Map" && !Switching(); }, 600));
+  Step(300);
+  EXPECT_FALSE(Jar::Statics().SavedJar);
+  EXPECT_EQ(Active(), "Map");
+  EXPECT_EQ(Count(engine::LogLevel::Error), 0);
 }
 
 // Fruits in the jar sit on the default layer, which the scene does not pick:

@@ -12,6 +12,7 @@
 #include "game/shell/audio/audio_controller.hpp"
 #include "game/shell/kit/ref_to.hpp"
 #include "game/shell/scenes/scene_loader.hpp"
+#include "service/core/scenes/scene_loader_base.hpp"
 #include "gestures/gesture_recognizer.hpp"
 #include "service/core/timing/delayed_call_handler.hpp"
 #include "tween/tw.hpp"
@@ -193,8 +194,10 @@ void JamController::EndScene() {
   KWO::AudioController::Release(KWO::StreamGroup::VOICE);
   const auto line = KWO::AudioController::PlaySound("qz-141", KWO::StreamGroup::VOICE);
   const auto self = ref_as<JamController>();
+  // The jar is kept only for the switch to the stove: not while another
+  // switch (the back key's) already runs, which would leave it on the map.
   KWO::DelayedCallHandler::Invoke(this, KWO::Action([self] {
-                                    if (!self) return;
+                                    if (!self || KWO::SceneLoaderBase::IsLoadingLevel()) return;
                                     if (self->jar) self->jar->SaveOnLoad();
                                     KWO::SceneLoader::SwitchToScene(KWO::Scenes::NewJamStove);
                                   }),
