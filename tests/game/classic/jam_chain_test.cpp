@@ -10,6 +10,7 @@
 #include "game/classic/jam/canning/canning_controller.hpp"
 #include "game/classic/jam/cooking/jam_cooking_controller.hpp"
 #include "game/classic/jam/sorting/jam_controller.hpp"
+#include "game/shell/map/map_controller.hpp"
 #include "support/child/scripted_child.hpp"
 
 namespace {
@@ -128,6 +129,25 @@ TEST(JamChain, AChildMakesJamFromTheFruitsToTheMap) {
   ExpectEaten();
   ExpectNoErrors(child);
   child.keep_run("NewJam");
+}
+
+// From the map's jam button through the chain and back to the map.
+TEST(JamChain, TheJamButtonOfTheMapLeadsThroughTheChainBack) {
+  ScriptedChild child({.seed = 7, .start_scene = ""});
+  ASSERT_TRUE(child.wait_for_scene("MainMenu"));
+  ASSERT_TRUE(child.wait_fade_gone(120));
+  child.step(360);  // the ads manager comes 5 s into a run; leaving a dish before then is an error
+  ASSERT_TRUE(child.tap("MenuCanvas/Play"));
+  ASSERT_TRUE(child.wait_for_scene("Map"));
+  auto* map = child.find("MapController")->get_component<KWO::MapController>();
+  bool started = false;
+  map->OnStart.add_listener([&started] { started = true; });
+  ASSERT_TRUE(child.wait_until("the map's dish buttons", [&started] { return started; }));
+  ASSERT_TRUE(child.tap("Dishes/NewJam"));
+  PlayJam(child);
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(child.scene_log(), std::string(classic_testing::kBootToMap) + kChain);
+  ExpectNoErrors(child);
 }
 
 }  // namespace
