@@ -5,6 +5,7 @@
 
 #include "classic_fixture.hpp"
 #include "engine/animator/animator.hpp"
+#include "engine/core/method_registry.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/data/code_templates.hpp"
 #include "engine/physics2d/box_collider_2d.hpp"
@@ -255,11 +256,15 @@ TEST_F(OlderJam, TheStoveRunsToItsTimerAndASecondRunStartsAtTheJar) {
   EXPECT_EQ(Count(engine::LogLevel::Error), 0);
 }
 
-// Caps wait for four filled jars; the spoon's sprites move up for the jar
+// The receiver takes the seven events by name; caps wait for four filled jars; the spoon's sprites move up for the jar
 // being filled and back at its end, by the jar's amounts; the fourth jar's
 // end says "qz-158"; four caps set the jam flag.
 TEST_F(OlderJam, JarsAreFilledBeforeTheCapsClose) {
   Open("JamInBank");
+  for (const char* event : {"SugarInBowl", "WaterGlass", "WaterInJag", "WaterInBowl", "WaterBowlSize", "JamInBankSize",
+                            "JamInBankSizeEnd"}) {
+    EXPECT_TRUE(engine::MethodRegistry::instance().has(Receiver(), event, engine::MethodArgKind::None)) << event;
+  }
   auto& canning = *JamInBank::Statics().Instance;
   Touch(JamInBank::kCap);
   EXPECT_EQ(canning.countUpBank, 0);
