@@ -18,6 +18,7 @@
 #include "game/classic/eggs/on_ketchup_tap.hpp"
 #include "game/classic/eggs/stolegs.hpp"
 #include "game/classic/events/event_sound_controller.hpp"
+#include "game/classic/jam/jam_types.hpp"
 #include "game/classic/kitchen_tools/knife_controller.hpp"
 #include "game/classic/lines/drawline.hpp"
 #include "game/classic/lines/get_color.hpp"
@@ -329,6 +330,7 @@ void RegisterGameClassicTypes() {
   RegisterKitchenTools();
   RegisterCakesAndCupcakes();
   RegisterCakeTypes();
+  RegisterJamTypes();
 }
 
 }  // namespace KWO

@@ -46,6 +46,15 @@ class EventSoundController : public engine::Component {
   void andFurtherwhitepowder();
   void andFurtherShugar();
 
+  // The older jam stove's and canning scene's steps.
+  void SugarInBowl();
+  void WaterGlass();
+  void WaterInJag();
+  void WaterInBowl();
+  void WaterBowlSize();
+  void JamInBankSize();
+  void JamInBankSizeEnd();
+
  private:
   void SayAddMore(bool& still_to_say);
 };

@@ -39,6 +39,7 @@ void RegisterSettingsTypes() {
       .field("ios_policy_url", &S::ios_policy_url)
       .field("android_terms_url", &S::android_terms_url)
       .field("ios_terms_url", &S::ios_terms_url)
+      .field("site_company_url", &S::site_company_url)
       .field("click_btn_sound", &S::click_btn_sound)
       .field("audio_controller_debug", &S::audio_controller_debug)
       .field("audio_standard_lang", &S::audio_standard_lang)

@@ -20,6 +20,8 @@ class KWOSettingsData : public engine::DataAsset {
   std::string ios_policy_url = "https://littlekitchen.example/privacy/ios";
   std::string android_terms_url = "https://littlekitchen.example/terms/android";
   std::string ios_terms_url = "https://littlekitchen.example/terms/ios";
+  // The maker's web site, opened from the older menu scene; none by default.
+  std::string site_company_url;
   std::string click_btn_sound = "Button - Click";
   bool audio_controller_debug = false;
   Language audio_standard_lang = Language::Russian;

@@ -48,12 +48,14 @@ bool voice_playing(std::string_view line) {
 ScriptedChild::ScriptedChild(Options options)
     : offers_left_out_(options.start_scene.empty() ? nullptr : std::make_unique<KWO::SceneOffersLeftOut>()),
       engine_(shipped_game(data_.path(), options.start_scene)), render_(engine_, std::make_shared<engine::render::NullBackend>()) {
+  // Seeded before anything is attached, as the run loop seeds it: the
+  // services' set-up draws from it, and a replay draws the same numbers.
+  engine_.random().seed(options.seed);
   engine_.module_state<engine::ui::UiSystem>().attach(render_);
   // The plug-ins answer at once, as the shipped stand-in settings have them.
   engine::sdk::android::install_android_stand_ins(engine_.module_state<engine::android::NativeRegistry>(), engine_,
                                                   {.delivery = engine::android::DeliveryMode::Synchronous});
   app::attach_services(engine_);
-  engine_.random().seed(options.seed);
   // As the run loop boots: the boot scene first, then every change is logged.
   engine_.scenes().boot();
   scene_log_ = fmt::format("scene: {}\n", active_scene());
