@@ -3,6 +3,10 @@
 # between them). The script's "# frames N" comment gives the frames to run.
 # Usage: cmake -DHEADLESS=game_headless -DSCRIPT=run.input -DSCENE=Start -DSEED=7
 #              "-DEXPECTED=scene: A;scene: B" -DWORK=dir -P expect_scene_order.cmake
+# EXPECTED_FILE instead of EXPECTED names a file with one expected line a line.
+if(EXPECTED_FILE)
+  file(STRINGS "${EXPECTED_FILE}" EXPECTED)
+endif()
 file(STRINGS "${SCRIPT}" frames_line REGEX "^# frames [0-9]+$")
 if(NOT frames_line)
   message(FATAL_ERROR "${SCRIPT} has no '# frames N' line")

@@ -17,14 +17,19 @@ inline void ExpectNoErrors(const test_support::ScriptedChild& child) {
   }
 }
 
-// The dish was eaten and every dish flag is clear again.
-inline void ExpectEaten() {
+// Every dish flag is clear.
+inline void ExpectDishFlagsClear() {
   const auto& eating = EatingController::Statics();
-  EXPECT_TRUE(eating.IsEating);
   for (const bool flag : {eating.torts, eating.keks, eating.blin, eating.egs, eating.ekler, eating.biscuit,
                           eating.iceCream, eating.jam}) {
     EXPECT_FALSE(flag);
   }
+}
+
+// The dish was eaten and every dish flag is clear again.
+inline void ExpectEaten() {
+  EXPECT_TRUE(EatingController::Statics().IsEating);
+  ExpectDishFlagsClear();
 }
 
 // The scenes a run from the boot scene passes before the dish.

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "engine/input/key_code.hpp"
+#include "game/classic/cake_play.hpp"
+#include "game/classic/chain_checks.hpp"
+#include "game/classic/cupcake_play.hpp"
+#include "game/classic/egg_play.hpp"
+#include "game/classic/jam_play.hpp"
+#include "game/classic/pancake_play.hpp"
+#include "map_start.hpp"
+#include "support/child/scripted_child.hpp"
+
+namespace {
+
+using test_support::ScriptedChild;
+
+constexpr int kBackToTheMap = 40 * 60;
+
+// Three seconds into the dish, the back key.
+void LeaveByTheBackKey(ScriptedChild& child) {
+  ASSERT_TRUE(child.wait_fade_gone());
+  child.step(3 * 60);
+  child.key(engine::KeyCode::Escape);
+}
+
+// A dish button of the map, the scenes its run passes before the map and how
+// the child plays it: with the dish's own scripted child, which plays it to
+// its end, else (while a dish has none) a few seconds in and out by the back key.
+struct Visit {
+  const char* button;
+  const char* chain;
+  void (*play)(ScriptedChild&);
+};
+
+constexpr Visit kVisits[] = {
+    {"Dishes/Blin", "Blin Blin_Bake Blin_Decor Eating", classic_testing::pancakes::PlayToTheMap},
+    {"Dishes/Keks", "Keks Keks_Bake Keks_Decor Eating", classic_testing::cupcakes::PlayToTheMap},
+    {"Dishes/Tort", "Tort Tort_Bake Tort_Decor Eating", classic_testing::cake::PlayToTheMap},
+    {"Dishes/Egg", "Egg Egg_Decor Eating", classic_testing::fried_eggs::PlayToTheMap},
+    {"Dishes/Ekler", "Ekler", LeaveByTheBackKey},
+    {"Dishes/Biscuit", "Biscuit", LeaveByTheBackKey},
+    {"Dishes/IceCream", "IceCream", LeaveByTheBackKey},
+    {"Dishes/NewJam", "NewJam NewJamStove NewJamInBank Eating", classic_testing::jam::PlayToTheMap},
+    {"Dishes/Roles", "Roles", LeaveByTheBackKey},
+    {"Dishes/CookingScene", "CookingScene", LeaveByTheBackKey},
+};
+
+// "A B" as the scene log prints it, the map after it.
+std::string SceneLines(std::string_view chain) {
+  std::string lines;
+  while (!chain.empty()) {
+    const auto end = chain.find(' ');
+    lines += "scene: " + std::string(chain.substr(0, end)) + "\n";
+    chain = end == std::string_view::npos ? std::string_view() : chain.substr(end + 1);
+  }
+  return lines + "scene: Map\n";
+}
+
+// One run from the map into every dish and back; its recording is the
+// committed tests/e2e/all_dishes.input that game_headless replays (see
+// tests/CMakeLists.txt), in the sanitizer pass with leak detection on.
+TEST(AllDishes, FromTheMapIntoEveryDishAndBack) {
+  ScriptedChild child({.seed = 7, .start_scene = "Map"});
+  std::string road = "scene: Map\n";
+  for (const Visit& visit : kVisits) {
+    SCOPED_TRACE(visit.button);
+    ASSERT_TRUE(child.wait_for_scene("Map", kBackToTheMap));
+    ASSERT_TRUE(app_testing::WaitForTheMapToStart(child));
+    ASSERT_TRUE(child.tap(visit.button));
+    const std::string_view chain = visit.chain;
+    ASSERT_TRUE(child.wait_for_scene(chain.substr(0, chain.find(' '))));
+    visit.play(child);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(child.wait_for_scene("Map", kBackToTheMap));
+    road += SceneLines(visit.chain);
+  }
+  EXPECT_EQ(child.scene_log(), road);
+  classic_testing::ExpectNoErrors(child);
+  for (const char* tag : {"DontDestroy", "DontDestroyFull", "bank"}) {
+    EXPECT_EQ(child.find_tagged(tag), nullptr) << tag;
+  }
+  classic_testing::ExpectDishFlagsClear();
+  child.keep_run("all_dishes");
+}
+
+}  // namespace
