@@ -17,6 +17,7 @@
 #include "game/classic/eggs/on_ketchup_tap.hpp"
 #include "game/classic/eggs/stolegs.hpp"
 #include "game/classic/events/event_sound_controller.hpp"
+#include "game/classic/kitchen_tools/collider_enter_pan.hpp"
 #include "game/classic/kitchen_tools/knife_controller.hpp"
 #include "game/classic/lines/drawline.hpp"
 #include "game/classic/lines/get_color.hpp"
@@ -237,6 +238,7 @@ void RegisterKitchenTools() {
       .field("BasePosition", &KnifeController::BasePosition)
       .field("ReadyToSlicePosition", &KnifeController::ReadyToSlicePosition)
       .field("EndSlicePosition", &KnifeController::EndSlicePosition);
+  Component<ColliderEnterPan>("ColliderEnterPan");
 }
 
 // The fields both ovens share.
