@@ -8,6 +8,7 @@
 #include "game/classic/dough/level2.hpp"
 #include "game/classic/dough/arrow.hpp"
 #include "game/classic/cupcake_table/stolkeks.hpp"
+#include "game/classic/dessert_types.hpp"
 #include "game/classic/ovens/duhovka.hpp"
 #include "game/classic/ovens/duhovkatort.hpp"
 #include "game/classic/eating/cake_controller.hpp"
@@ -329,6 +330,7 @@ void RegisterGameClassicTypes() {
   RegisterEggs();
   RegisterKitchenTools();
   RegisterCakesAndCupcakes();
+  RegisterDessertTypes();
 }
 
 }  // namespace KWO

@@ -46,6 +46,30 @@ class EventSoundController : public engine::Component {
   void andFurtherwhitepowder();
   void andFurtherShugar();
 
+  // The sponge-cake scenes' events (each does nothing without its scene's controller).
+  void ActiveTap();
+  void EndEgsBiscuit();
+  void DropSugar();
+  void PenaBiscuit();
+  void EndSugar();
+  void EndMixer();
+  void EndSalt();
+  void flourBiscuit();
+  void Soda();
+  void EndSoda();
+  void EndLime();
+  void EndUpgradeMixer();
+  void DoughMix();
+  void EndMixing();
+  void IceBoxCloseDoor();
+  void DoughMachineStart();
+  void DoughMachineEnd();
+  void Forms();
+  void Testomiska();
+  void FoermsEnd();
+  void bisc1();
+  void EndOven();
+
  private:
   void SayAddMore(bool& still_to_say);
 };

@@ -42,6 +42,15 @@ std::string KitchenTimer::TwoDigitText(int minutes) {
   return (minutes >= 10 ? " " : "0") + std::to_string(minutes);
 }
 
+void KitchenTimer::DrawDigitsOnTop() const {
+  constexpr int kOnTop = 1000;
+  for (const auto& digits : {parts_.value_digits, parts_.other_digits, parts_.colon}) {
+    if (!digits) continue;
+    digits->set_sorting_layer_name("layer0");
+    digits->sorting_order = kOnTop;
+  }
+}
+
 bool KitchenTimer::Tap(const engine::SceneObject& picked) {
   if (!live_) return false;
   switch (Recognise(picked)) {

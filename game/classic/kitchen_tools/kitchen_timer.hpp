@@ -119,6 +119,8 @@ class KitchenTimer {
   // Binds the timer to its controller (which owns the delayed calls), its panel and the scene's hooks.
   void Attach(engine::Component& owner, KitchenTimerParts parts, KitchenTimerHooks hooks);
 
+  // The digits go on sorting layer "layer0" at order 1000.
+  void DrawDigitsOnTop() const;
   // The timer step begins: taps on the buttons are taken from now on.
   void Open() { live_ = true; }
   bool Live() const { return live_; }

@@ -209,6 +209,55 @@ INSTANTIATE_TEST_SUITE_P(
                      {"vimmsa", "MainCamera"}}),
     [](const auto& info) { return std::string(info.param.scene); });
 
+INSTANTIATE_TEST_SUITE_P(
+    SpongeCake, ClassicContent,
+    ::testing::Values(
+        SceneContent{"Biscuit",
+                     {{"яйцо", {"idle", "egsBiscuit"}, {}},
+                      {"яйцо (1)", {"idle", "egsBiscuit"}, {}},
+                      {"яйцо 1", {"egsvmiske1", "egsvmiske2"}, {}},
+                      {"яйцо 1 (1)", {"egsvmiske1", "egsvmiske2"}, {}},
+                      {"ложка", {"idle", "sugarBiscuit"}, {}},
+                      {"sax", {"saxar"}, {}},
+                      {"миска", {"idle", "pena", "miskamixing", "miscainicebox"}, {}},
+                      {"mixer", {"idle", "mixer", "upgrademixer", "mixingtesto"}, {}},
+                      {"butter", {"idle", "botterBiscuit", "butterRotateBiscuit", "butterInPositionBiscuit"}, {}},
+                      {"соль", {"idle", "saltBiscuit"}, {}},
+                      {"совок", {"idle", "flourBiscuit"}, {}},
+                      {"мука в миске", {"muka1"}, {}},
+                      {"коробка", {"idle", "sodaBiscuit"}, {}},
+                      {"лимон", {"idle", "lime"}, {}},
+                      {"холодильник", {"idle", "icedooropen", "icedoorclose"}, {}}},
+                     {"сахар", "сода", "пена соды", "нож", "масло", "Timer", "plus", "minus", "enter", "minute", "secund",
+                      "dot"},
+                     {"egs", "sugar", "logska", "sol", "muka", "flour", "miska", "bootter", "vimmsa", "MainCamera"}},
+        SceneContent{"BiscuitOven",
+                     {{"миска", {"idle", "miskaDough"}, {}},
+                      {"машинка", {"idle", "machine _dough"}, {}},
+                      {"доска_0", {"idle", "testovmiske"}, {}},
+                      {"forms", {"idle", "form"}, {}},
+                      {"тесто в форме", {"idle", "biscuit", "biscuit1"}, {}},
+                      {"противень", {"idle", "oven1"}, {}},
+                      {"противень1", {"idle", "oven2"}, {}},
+                      {"плита", {"openoven", "closeoven"}, {}}},
+                     {"машинка_8", "машинка_9", "вырезаное тесто", "timerOven", "plus", "minus", "enter"},
+                     {"miska", "forms", "MachineDough", "MainCamera"}},
+        SceneContent{"BiscuitDecoration", {{"pudra", {"idle", "pudra"}, {}}}, {"pudra", "Бисквит"},
+                     {"DontDestroy", "DontDestroyFull", "MainCamera"}}),
+    [](const auto& info) { return std::string(info.param.scene); });
+
+// The clips whose lengths the sponge cake waits for are authored.
+TEST_F(ClassicTest, TheSpongeCakeClipsItWaitsForHaveLengths) {
+  Load("Biscuit");
+  const std::pair<const char*, const char*> clips[] = {
+      {"butter", "botterBiscuit"}, {"butter", "butterRotateBiscuit"}, {"холодильник", "icedooropen"}};
+  for (const auto& [object, clip] : clips) {
+    EXPECT_GT(KWO::Utils::GetClipLength(*Find(object).get_component<engine::Animator>(), clip), 0) << clip;
+  }
+  Load("BiscuitOven");
+  EXPECT_GT(KWO::Utils::GetClipLength(*Find("машинка").get_component<engine::Animator>(), "machine _dough"), 0);
+}
+
 // The milk's clip, whose length starts the pour on its own, is authored.
 TEST_F(ClassicTest, TheCupcakeMilkClipHasALength) {
   Load("Keks");

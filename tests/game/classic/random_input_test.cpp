@@ -55,6 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Pancakes, RandomInput,
                          ::testing::Values("Blin", "Blin_Bake", "Blin_Decor", "Eating", "BlinPlating",
                                            "LineParticleDemo"));
 INSTANTIATE_TEST_SUITE_P(Eggs, RandomInput, ::testing::Values("Egg", "Egg_Decor"));
+INSTANTIATE_TEST_SUITE_P(SpongeCake, RandomInput, ::testing::Values("Biscuit", "BiscuitOven", "BiscuitDecoration"));
 INSTANTIATE_TEST_SUITE_P(Cupcakes, RandomInput, ::testing::Values("Keks", "Keks_Bake", "Keks_Decor", "Tort_Bake"));
 
 }  // namespace
