@@ -128,7 +128,9 @@ TEST(SpongeCakeChain, AChildPlaysTheSpongeCakeFromTheDoughToTheMap) {
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(child.scene_log(), kChain);
   ExpectEaten();
-  ExpectNoErrors(child);
+  for (const auto& record : child.log().records()) {
+    EXPECT_LT(record.level, engine::LogLevel::Warning) << record.message;
+  }
   child.keep_run("biscuit");
 }
 

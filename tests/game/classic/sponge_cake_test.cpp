@@ -193,6 +193,7 @@ TEST_F(SpongeCakeTest, TheShakerDustsOnceAndTheCakeGoesToTheEatingScene) {
   EXPECT_TRUE(EatingController::Statics().biscuit);
   ASSERT_TRUE(engine_.step_until([&] { return Active() == "Eating" && !Switching(); }, kLong));
   EXPECT_FALSE(log_.contains(engine::LogLevel::Warning, EatingController::kNoDishWarning));
+  EXPECT_EQ(Count(engine::LogLevel::Warning), 0) << "the piece inside the cake goes with it, unmarked";
   EXPECT_EQ(Count(engine::LogLevel::Error), 0) << "one switch only";
 }
 
