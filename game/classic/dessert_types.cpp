@@ -9,6 +9,7 @@
 #include "game/classic/biscuit/biscuit_decoration.hpp"
 #include "game/classic/biscuit/biscuit_oven.hpp"
 #include "game/classic/events/event_sound_controller.hpp"
+#include "game/classic/icecream/ice_cream.hpp"
 #include "service/core/utils/authored_methods.hpp"
 
 namespace KWO {
@@ -101,8 +102,46 @@ void RegisterSpongeCake() {
              {"EndOven", &E::EndOven}});
 }
 
+void RegisterSmoothie() {
+  Component<IceCream>("IceCream");
+  engine::describe<IceCream>()
+      .field("_vimmsaAnimator", &IceCream::_vimmsaAnimator)
+      .field("QiwiAnimator", &IceCream::QiwiAnimator)
+      .field("OpenBleneder", &IceCream::OpenBleneder)
+      .field("SugarAnimator", &IceCream::SugarAnimator)
+      .field("StrawberryAnimator", &IceCream::StrawberryAnimator)
+      .field("BananaAnimator", &IceCream::BananaAnimator)
+      .field("IceBoxAnimator", &IceCream::IceBoxAnimator)
+      .field("QiwiInBlender", &IceCream::QiwiInBlender)
+      .field("StrawberryInBlender", &IceCream::StrawberryInBlender)
+      .field("BananaInBlender", &IceCream::BananaInBlender)
+      .field("Plus", &IceCream::Plus)
+      .field("Minus", &IceCream::Minus)
+      .field("Enter", &IceCream::Enter)
+      .field("TimerIce", &IceCream::TimerIce)
+      .field("Minutes", &IceCream::Minutes)
+      .field("Secund", &IceCream::Secund)
+      .field("Dot", &IceCream::Dot)
+      .field("glass", &IceCream::glass)
+      .field("ducts", &IceCream::ducts_)
+      .field("stics", &IceCream::stics)
+      .field("iceCream", &IceCream::iceCream);
+  using E = EventSoundController;
+  AddEvents({{"VisibleQiwiBlender", &E::VisibleQiwiBlender},
+             {"VisibleStrawberryBlender", &E::VisibleStrawberryBlender},
+             {"VisibleBananaBlender", &E::VisibleBananaBlender},
+             {"EndSugarIceCream", &E::EndSugarIceCream},
+             {"EndBlender", &E::EndBlender},
+             {"EndPour", &E::EndPour},
+             {"qiwiGlassScale", &E::qiwiGlassScale},
+             {"sortingdrop", &E::sortingdrop}});
+}
+
 }  // namespace
 
-void RegisterDessertTypes() { RegisterSpongeCake(); }
+void RegisterDessertTypes() {
+  RegisterSpongeCake();
+  RegisterSmoothie();
+}
 
 }  // namespace KWO

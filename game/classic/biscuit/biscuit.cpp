@@ -70,12 +70,7 @@ void Biscuit::awake() {
                  .done = [this] { CountdownDone(); }});
 }
 
-bool Biscuit::ValidLists() const {
-  if (egsList.size() >= kEggs) return true;
-  engine::log_error("Biscuit: the list egsList holds " + std::to_string(egsList.size()) + " entries, " +
-                    std::to_string(kEggs) + " needed");
-  return false;
-}
+bool Biscuit::ValidLists() const { return classic::ListLongEnough("Biscuit", "egsList", egsList.size(), kEggs); }
 
 void Biscuit::start() {
   lists_valid_ = ValidLists();

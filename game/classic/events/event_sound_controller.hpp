@@ -4,6 +4,7 @@
 
 namespace engine {
 class Engine;
+class SceneObject;
 }
 
 // Receives the animation events of the classic kitchen's clips: effect
@@ -70,6 +71,17 @@ class EventSoundController : public engine::Component {
   void bisc1();
   void EndOven();
 
+  // The smoothie scene's events.
+  void VisibleQiwiBlender();
+  void VisibleStrawberryBlender();
+  void VisibleBananaBlender();
+  void EndSugarIceCream();
+  void EndBlender();
+  void EndPour();
+  void qiwiGlassScale();
+  void sortingdrop();
+
  private:
   void SayAddMore(bool& still_to_say);
+  void ShowFruitInBlender(engine::SceneObject* fruit);
 };

@@ -9,6 +9,7 @@
 #include "game/classic/biscuit/biscuit.hpp"
 #include "game/classic/biscuit/biscuit_oven.hpp"
 #include "game/classic/events/event_sound_controller.hpp"
+#include "game/classic/icecream/ice_cream.hpp"
 #include "game/classic/kit/hints.hpp"
 #include "game/classic/kit/later.hpp"
 #include "game/classic/kit/frame.hpp"
@@ -55,7 +56,11 @@ void OvenLine(std::string_view line) {
 
 }  // namespace
 
-void EventSoundController::ActiveTap() { Biscuit::Statics().ActiveTap = true; }
+// The sponge-cake and smoothie clips share this event.
+void EventSoundController::ActiveTap() {
+  Biscuit::Statics().ActiveTap = true;
+  IceCream::Statics().ActiveTap = true;
+}
 
 void EventSoundController::EndEgsBiscuit() {
   auto scene = Biscuit::Instance();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "engine/animator/animator.hpp"
@@ -18,5 +19,8 @@ engine::SceneObject* ObjectOf(const engine::Ref<engine::Animator>& animator);
 engine::SceneObject* ParentOf(const engine::Ref<engine::Animator>& animator);
 // Plays the state on the object's animator (nothing without one).
 void PlayOn(engine::SceneObject* object, std::string_view state);
+// An authored list the scene indexes by a counter holds enough entries; else
+// one error naming the scene and the list.
+bool ListLongEnough(std::string_view scene, std::string_view list, std::size_t size, std::size_t needed);
 
 }  // namespace classic

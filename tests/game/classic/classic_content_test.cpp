@@ -7,6 +7,7 @@
 #include "engine/animator/animator.hpp"
 #include "engine/core/method_registry.hpp"
 #include "game/classic/dough/level1.hpp"
+#include "game/classic/icecream/ice_cream.hpp"
 #include "service/core/utils/utils.hpp"
 
 namespace classic_testing {
@@ -245,6 +246,35 @@ INSTANTIATE_TEST_SUITE_P(
         SceneContent{"BiscuitDecoration", {{"pudra", {"idle", "pudra"}, {}}}, {"pudra", "Бисквит"},
                      {"DontDestroy", "DontDestroyFull", "MainCamera"}}),
     [](const auto& info) { return std::string(info.param.scene); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Smoothie, ClassicContent,
+    ::testing::Values(SceneContent{
+        "IceCream",
+        {{"Vimmsa", {"idle", "talk"}, {"vimmsa_interested", "vimmsa_interested_kake", "vimmsa_help_pankake",
+                                       "joy_vimmsa_spoon"}},
+         {"киви", {"idle", "Qiwi"}, {}},
+         {"клубника", {"idle", "strawberry"}, {}},
+         {"банан", {"idle", "banana"}, {}},
+         {"сахар", {"idle", "sugarinBlender"}, {}},
+         {"блендер", {"openBlender", "closeBlender", "mixingQiwi", "mixingStrawberry", "mixingBanana", "QiwiPour",
+                      "strawberryPour", "bananaPour"}, {}},
+         {"морозилка", {"idle", "icedooropen", "icedoorclose"}, {}}},
+        {"смузи_1", "смузи_1 (1)", "смузи_1 (2)", "лолл_6", "апап_0", "капля", "капля (1)", "капля (2)", "IceCream",
+         "TimerIce", "plus", "minus", "enter"},
+        {"qiwi", "sugar", "blender", "ice", "glass", "strawberry", "banana", "ducts", "stics", "icebox",
+         "DontDestroyFull", "DontDestroy", "vimmsa", "MainCamera"}}),
+    [](const auto& info) { return std::string(info.param.scene); });
+
+// Every fill of the three pours finds its receptacle.
+TEST_F(ClassicTest, TheSmoothieGlassListHoldsAReceptacleForEveryFill) {
+  Load("IceCream");
+  auto* scene = Find("IceCreamController").get_component<IceCream>();
+  ASSERT_EQ(scene->glass.size(), static_cast<std::size_t>(IceCream::kFills));
+  for (std::size_t k = 0; k < scene->glass.size(); ++k) {
+    EXPECT_EQ(scene->glass[k].get(), scene->glass[k % IceCream::kReceptacles].get()) << k;
+  }
+}
 
 // The clips whose lengths the sponge cake waits for are authored.
 TEST_F(ClassicTest, TheSpongeCakeClipsItWaitsForHaveLengths) {
