@@ -9,6 +9,7 @@
 #include "game/classic/dough/level2.hpp"
 #include "game/classic/dough/arrow.hpp"
 #include "game/classic/cupcake_table/stolkeks.hpp"
+#include "game/classic/dessert_types.hpp"
 #include "game/classic/ovens/duhovka.hpp"
 #include "game/classic/ovens/duhovkatort.hpp"
 #include "game/classic/eating/cake_controller.hpp"
@@ -19,6 +20,7 @@
 #include "game/classic/eggs/stolegs.hpp"
 #include "game/classic/events/event_sound_controller.hpp"
 #include "game/classic/jam/jam_types.hpp"
+#include "game/classic/kitchen_tools/collider_enter_pan.hpp"
 #include "game/classic/kitchen_tools/knife_controller.hpp"
 #include "game/classic/lines/drawline.hpp"
 #include "game/classic/lines/get_color.hpp"
@@ -239,6 +241,7 @@ void RegisterKitchenTools() {
       .field("BasePosition", &KnifeController::BasePosition)
       .field("ReadyToSlicePosition", &KnifeController::ReadyToSlicePosition)
       .field("EndSlicePosition", &KnifeController::EndSlicePosition);
+  Component<ColliderEnterPan>("ColliderEnterPan");
 }
 
 // The fields both ovens share.
@@ -331,6 +334,7 @@ void RegisterGameClassicTypes() {
   RegisterCakesAndCupcakes();
   RegisterCakeTypes();
   RegisterJamTypes();
+  RegisterDessertTypes();
 }
 
 }  // namespace KWO

@@ -10,6 +10,8 @@
 #include "game/classic/egg_play.hpp"
 #include "game/classic/jam_play.hpp"
 #include "game/classic/pancake_play.hpp"
+#include "game/classic/smoothie_play.hpp"
+#include "game/classic/sponge_cake_play.hpp"
 #include "map_start.hpp"
 #include "support/child/scripted_child.hpp"
 
@@ -41,8 +43,8 @@ constexpr Visit kVisits[] = {
     {"Dishes/Tort", "Tort Tort_Bake Tort_Decor Eating", classic_testing::cake::PlayToTheMap},
     {"Dishes/Egg", "Egg Egg_Decor Eating", classic_testing::fried_eggs::PlayToTheMap},
     {"Dishes/Ekler", "Ekler", LeaveByTheBackKey},
-    {"Dishes/Biscuit", "Biscuit", LeaveByTheBackKey},
-    {"Dishes/IceCream", "IceCream", LeaveByTheBackKey},
+    {"Dishes/Biscuit", "Biscuit BiscuitOven BiscuitDecoration Eating", classic_testing::sponge_cake::PlayToTheMap},
+    {"Dishes/IceCream", "IceCream Eating", classic_testing::smoothie::PlayToTheMap},
     {"Dishes/NewJam", "NewJam NewJamStove NewJamInBank Eating", classic_testing::jam::PlayToTheMap},
     {"Dishes/Roles", "Roles", LeaveByTheBackKey},
     {"Dishes/CookingScene", "CookingScene", LeaveByTheBackKey},

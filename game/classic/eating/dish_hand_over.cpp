@@ -2,14 +2,17 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/scene_object.hpp"
+#include "engine/core/transform.hpp"
 #include "game/shell/scenes/scene_loader.hpp"
 
 namespace classic {
 
 void HandOverDish(bool EatingController::State::*dish) {
   auto& engine = engine::Engine::current();
+  // A carried piece inside the whole dish travels with it; only roots are marked.
   for (const char* tag : {"DontDestroy", "DontDestroyFull"}) {
-    if (auto* carried = engine.find_with_tag(tag)) engine.dont_destroy_on_load(*carried);
+    auto* carried = engine.find_with_tag(tag);
+    if (carried && !carried->transform().parent()) engine.dont_destroy_on_load(*carried);
   }
   EatingController::Statics().*dish = true;
   KWO::SceneLoader::SwitchToScene(KWO::Scenes::Eating);

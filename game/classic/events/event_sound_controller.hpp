@@ -4,6 +4,7 @@
 
 namespace engine {
 class Engine;
+class SceneObject;
 }
 
 // Receives the animation events of the classic kitchen's clips: effect
@@ -54,7 +55,41 @@ class EventSoundController : public engine::Component {
   void WaterBowlSize();
   void JamInBankSize();
   void JamInBankSizeEnd();
+  // The sponge-cake scenes' events (each does nothing without its scene's controller).
+  void ActiveTap();
+  void EndEgsBiscuit();
+  void DropSugar();
+  void PenaBiscuit();
+  void EndSugar();
+  void EndMixer();
+  void EndSalt();
+  void flourBiscuit();
+  void Soda();
+  void EndSoda();
+  void EndLime();
+  void EndUpgradeMixer();
+  void DoughMix();
+  void EndMixing();
+  void IceBoxCloseDoor();
+  void DoughMachineStart();
+  void DoughMachineEnd();
+  void Forms();
+  void Testomiska();
+  void FoermsEnd();
+  void bisc1();
+  void EndOven();
+
+  // The smoothie scene's events.
+  void VisibleQiwiBlender();
+  void VisibleStrawberryBlender();
+  void VisibleBananaBlender();
+  void EndSugarIceCream();
+  void EndBlender();
+  void EndPour();
+  void qiwiGlassScale();
+  void sortingdrop();
 
  private:
   void SayAddMore(bool& still_to_say);
+  void ShowFruitInBlender(engine::SceneObject* fruit);
 };

@@ -47,11 +47,11 @@ void Jam::SayUnlessStarted(const char* line, std::function<void()> then) {
 }
 
 void Jam::on_enable() {
-  touch_starts_.Add(*this, &Jam::OnTouchStarted);
+  touch_starts_.Subscribe(*this, &Jam::OnTouchStarted);
 }
 
 void Jam::on_disable() {
-  touch_starts_.Remove();
+  touch_starts_.Unsubscribe();
 }
 
 bool Jam::DishHolds(const char* tag) const { return Dish && older_jam::HoldsTagged(Dish->transform(), tag); }

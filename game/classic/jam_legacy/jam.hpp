@@ -9,7 +9,7 @@
 #include "engine/core/ref.hpp"
 #include "engine/core/script.hpp"
 #include "engine/data/template_asset.hpp"
-#include "game/classic/jam/touch_starts.hpp"
+#include "game/classic/kit/touch_starts.hpp"
 #include "gestures/gesture_events.hpp"
 
 namespace engine {
@@ -77,5 +77,5 @@ class Jam : public engine::Script {
   void EndWave();
   void DishTest();
   void SayUnlessStarted(const char* line, std::function<void()> then);
-  TouchStarts touch_starts_;
+  classic::TouchStarts touch_starts_;
 };

@@ -48,11 +48,11 @@ void JamInBank::start() {
 }
 
 void JamInBank::on_enable() {
-  touch_starts_.Add(*this, &JamInBank::OnTouchStarted);
+  touch_starts_.Subscribe(*this, &JamInBank::OnTouchStarted);
 }
 
 void JamInBank::on_disable() {
-  touch_starts_.Remove();
+  touch_starts_.Unsubscribe();
 }
 
 void JamInBank::OnTouchStarted(const engine::gestures::TouchStart& touch) {

@@ -8,7 +8,7 @@
 #include "engine/core/delegate.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/script.hpp"
-#include "game/classic/jam/touch_starts.hpp"
+#include "game/classic/kit/touch_starts.hpp"
 #include "gestures/gesture_events.hpp"
 
 namespace engine {
@@ -52,5 +52,5 @@ class JamInBank : public engine::Script {
   void ShiftSpoon(bool raise);
 
  private:
-  TouchStarts touch_starts_;
+  classic::TouchStarts touch_starts_;
 };

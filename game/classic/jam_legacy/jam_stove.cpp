@@ -85,7 +85,7 @@ void JamStove::start() {
 void JamStove::on_enable() {
   using engine::gestures::Drag;
   using engine::gestures::Swipe;
-  touch_starts_.Add(*this, &JamStove::OnTouchStarted);
+  touch_starts_.Subscribe(*this, &JamStove::OnTouchStarted);
   drag_handler_ = engine::Delegate<void(const Drag&)>::bind(
       life_token(), [this](const Drag& drag) { OnStir(drag.angle); }, this);
   swipe_handler_ = engine::Delegate<void(const Swipe&)>::bind(
@@ -97,7 +97,7 @@ void JamStove::on_enable() {
 
 void JamStove::on_disable() {
   auto& gestures = engine::gestures::recognizer();
-  touch_starts_.Remove();
+  touch_starts_.Unsubscribe();
   if (drag_handler_) gestures.dragged.remove(*drag_handler_);
   if (swipe_handler_) gestures.swiped.remove(*swipe_handler_);
 }

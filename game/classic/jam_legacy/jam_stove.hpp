@@ -12,7 +12,7 @@
 #include "engine/core/script.hpp"
 #include "engine/data/template_asset.hpp"
 #include "engine/physics2d/contact_receiver_2d.hpp"
-#include "game/classic/jam/touch_starts.hpp"
+#include "game/classic/kit/touch_starts.hpp"
 #include "gestures/gesture_events.hpp"
 
 namespace engine {
@@ -92,7 +92,7 @@ class JamStove : public engine::Script {
   engine::Coroutine Bubbles();
   engine::Coroutine RunTimer();
 
-  TouchStarts touch_starts_;
+  classic::TouchStarts touch_starts_;
   std::optional<engine::Delegate<void(const engine::gestures::Drag&)>> drag_handler_;
   std::optional<engine::Delegate<void(const engine::gestures::Swipe&)>> swipe_handler_;
 };

@@ -4,6 +4,8 @@
 
 #include <initializer_list>
 
+#include "engine/core/scene_object.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/log/log_capture.hpp"
 #include "game/classic/eating/eating_controller.hpp"
 #include "support/child/scripted_child.hpp"
@@ -44,7 +46,10 @@ inline void TapDishOnTheMap(test_support::ScriptedChild& child, const char* butt
   ASSERT_TRUE(child.wait_for_scene("Map"));
   ASSERT_TRUE(child.wait_fade_gone());
   ASSERT_TRUE(child.wait_active(button, 1200));
-  child.step(120);  // the dish buttons pop in
+  auto* shown = child.find(button);
+  // The dish buttons pop in one after another.
+  ASSERT_TRUE(child.wait_until("the dish button popped in",
+                               [shown] { return shown->transform().local_scale().x > 0.999F; }, 1200));
   ASSERT_TRUE(child.tap(button));
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/method_registry.hpp"
 #include "engine/resources/resources.hpp"
 #include "game/classic/dough/level1.hpp"
+#include "game/classic/icecream/ice_cream.hpp"
 #include "service/core/utils/utils.hpp"
 
 namespace classic_testing {
@@ -210,6 +211,84 @@ INSTANTIATE_TEST_SUITE_P(
                      {"миска", "forma", "plus", "minus", "New Text (2)", "hour", "minutes", "торт"},
                      {"vimmsa", "MainCamera"}}),
     [](const auto& info) { return std::string(info.param.scene); });
+
+INSTANTIATE_TEST_SUITE_P(
+    SpongeCake, ClassicContent,
+    ::testing::Values(
+        SceneContent{"Biscuit",
+                     {{"яйцо", {"idle", "egsBiscuit"}, {}},
+                      {"яйцо (1)", {"idle", "egsBiscuit"}, {}},
+                      {"яйцо 1", {"egsvmiske1", "egsvmiske2"}, {}},
+                      {"яйцо 1 (1)", {"egsvmiske1", "egsvmiske2"}, {}},
+                      {"ложка", {"idle", "sugarBiscuit"}, {}},
+                      {"sax", {"saxar"}, {}},
+                      {"миска", {"idle", "pena", "miskamixing", "miscainicebox"}, {}},
+                      {"mixer", {"idle", "mixer", "upgrademixer", "mixingtesto"}, {}},
+                      {"butter", {"idle", "botterBiscuit", "butterRotateBiscuit", "butterInPositionBiscuit"}, {}},
+                      {"соль", {"idle", "saltBiscuit"}, {}},
+                      {"совок", {"idle", "flourBiscuit"}, {}},
+                      {"мука в миске", {"muka1"}, {}},
+                      {"коробка", {"idle", "sodaBiscuit"}, {}},
+                      {"лимон", {"idle", "lime"}, {}},
+                      {"холодильник", {"idle", "icedooropen", "icedoorclose"}, {}}},
+                     {"сахар", "сода", "пена соды", "нож", "масло", "Timer", "plus", "minus", "enter", "minute", "secund",
+                      "dot"},
+                     {"egs", "sugar", "logska", "sol", "muka", "flour", "miska", "bootter", "vimmsa", "MainCamera"}},
+        SceneContent{"BiscuitOven",
+                     {{"миска", {"idle", "miskaDough"}, {}},
+                      {"машинка", {"idle", "machine _dough"}, {}},
+                      {"доска_0", {"idle", "testovmiske"}, {}},
+                      {"forms", {"idle", "form"}, {}},
+                      {"тесто в форме", {"idle", "biscuit", "biscuit1"}, {}},
+                      {"противень", {"idle", "oven1"}, {}},
+                      {"противень1", {"idle", "oven2"}, {}},
+                      {"плита", {"openoven", "closeoven"}, {}}},
+                     {"машинка_8", "машинка_9", "вырезаное тесто", "timerOven", "plus", "minus", "enter"},
+                     {"miska", "forms", "MachineDough", "MainCamera"}},
+        SceneContent{"BiscuitDecoration", {{"pudra", {"idle", "pudra"}, {}}}, {"pudra", "Бисквит"},
+                     {"DontDestroy", "DontDestroyFull", "MainCamera"}}),
+    [](const auto& info) { return std::string(info.param.scene); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Smoothie, ClassicContent,
+    ::testing::Values(SceneContent{
+        "IceCream",
+        {{"Vimmsa", {"idle", "talk"}, {"vimmsa_interested", "vimmsa_interested_kake", "vimmsa_help_pankake",
+                                       "joy_vimmsa_spoon"}},
+         {"киви", {"idle", "Qiwi"}, {}},
+         {"клубника", {"idle", "strawberry"}, {}},
+         {"банан", {"idle", "banana"}, {}},
+         {"сахар", {"idle", "sugarinBlender"}, {}},
+         {"блендер", {"openBlender", "closeBlender", "mixingQiwi", "mixingStrawberry", "mixingBanana", "QiwiPour",
+                      "strawberryPour", "bananaPour"}, {}},
+         {"морозилка", {"idle", "icedooropen", "icedoorclose"}, {}}},
+        {"смузи_1", "смузи_1 (1)", "смузи_1 (2)", "лолл_6", "апап_0", "капля", "капля (1)", "капля (2)", "IceCream",
+         "TimerIce", "plus", "minus", "enter"},
+        {"qiwi", "sugar", "blender", "ice", "glass", "strawberry", "banana", "ducts", "stics", "icebox",
+         "DontDestroyFull", "DontDestroy", "vimmsa", "MainCamera"}}),
+    [](const auto& info) { return std::string(info.param.scene); });
+
+// Every fill of the three pours finds its receptacle.
+TEST_F(ClassicTest, TheSmoothieGlassListHoldsAReceptacleForEveryFill) {
+  Load("IceCream");
+  auto* scene = Find("IceCreamController").get_component<IceCream>();
+  ASSERT_EQ(scene->glass.size(), static_cast<std::size_t>(IceCream::kFills));
+  for (std::size_t k = 0; k < scene->glass.size(); ++k) {
+    EXPECT_EQ(scene->glass[k].get(), scene->glass[k % IceCream::kReceptacles].get()) << k;
+  }
+}
+
+// The clips whose lengths the sponge cake waits for are authored.
+TEST_F(ClassicTest, TheSpongeCakeClipsItWaitsForHaveLengths) {
+  Load("Biscuit");
+  const std::pair<const char*, const char*> clips[] = {
+      {"butter", "botterBiscuit"}, {"butter", "butterRotateBiscuit"}, {"холодильник", "icedooropen"}};
+  for (const auto& [object, clip] : clips) {
+    EXPECT_GT(KWO::Utils::GetClipLength(*Find(object).get_component<engine::Animator>(), clip), 0) << clip;
+  }
+  Load("BiscuitOven");
+  EXPECT_GT(KWO::Utils::GetClipLength(*Find("машинка").get_component<engine::Animator>(), "machine _dough"), 0);
+}
 
 // The milk's clip, whose length starts the pour on its own, is authored.
 TEST_F(ClassicTest, TheCupcakeMilkClipHasALength) {

@@ -22,12 +22,12 @@ void Pulse(const std::vector<engine::Ref<KWO::TestScaling>>& highlights) {
 void CanningController::start() { Run(Begin()); }
 
 void CanningController::on_enable() {
-  touch_starts_.Add(*this, &CanningController::OnTouchStarted);
+  touch_starts_.Subscribe(*this, &CanningController::OnTouchStarted);
   PickOnly({kTapLayer});
 }
 
 void CanningController::on_disable() {
-  touch_starts_.Remove();
+  touch_starts_.Unsubscribe();
   PickEveryLayer();
 }
 

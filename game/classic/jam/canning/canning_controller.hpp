@@ -10,7 +10,7 @@
 #include "game/classic/jam/canning/canning_parts.hpp"
 #include "game/classic/jam/gubbo.hpp"
 #include "game/shell/tutorials/test_scaling.hpp"
-#include "game/classic/jam/touch_starts.hpp"
+#include "game/classic/kit/touch_starts.hpp"
 #include "gestures/gesture_events.hpp"
 
 namespace JamRecipe::Canning {
@@ -43,7 +43,7 @@ class CanningController : public engine::Script {
  private:
   void Run(engine::Coroutine routine);
 
-  TouchStarts touch_starts_;
+  classic::TouchStarts touch_starts_;
 };
 
 }  // namespace JamRecipe::Canning

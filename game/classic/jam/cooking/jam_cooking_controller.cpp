@@ -62,7 +62,7 @@ void JamCookingController::start() {
 
 void JamCookingController::on_enable() {
   using engine::gestures::Drag;
-  touch_starts_.Add(*this, &JamCookingController::OnTouchStarted);
+  touch_starts_.Subscribe(*this, &JamCookingController::OnTouchStarted);
   drag_handler_ = engine::Delegate<void(const Drag&)>::member(this, &JamCookingController::OnDrag, life_token());
   drag_end_handler_ = engine::Delegate<void(const Drag&)>::member(this, &JamCookingController::OnDragEnd, life_token());
   auto& gestures = engine::gestures::recognizer();
@@ -73,7 +73,7 @@ void JamCookingController::on_enable() {
 
 void JamCookingController::on_disable() {
   auto& gestures = engine::gestures::recognizer();
-  touch_starts_.Remove();
+  touch_starts_.Unsubscribe();
   if (drag_handler_) gestures.dragged.remove(*drag_handler_);
   if (drag_end_handler_) gestures.drag_ended.remove(*drag_end_handler_);
   PickEveryLayer();

@@ -13,7 +13,7 @@
 #include "game/classic/jam/cooking/kitchen_objects.hpp"
 #include "game/classic/jam/gubbo.hpp"
 #include "game/classic/jam/sorting/jar.hpp"
-#include "game/classic/jam/touch_starts.hpp"
+#include "game/classic/kit/touch_starts.hpp"
 #include "gestures/gesture_events.hpp"
 
 namespace engine {
@@ -80,7 +80,7 @@ class JamCookingController : public engine::Script {
   void Run(engine::Coroutine routine);
   bool IsPicked(const engine::SceneObject& picked, const TapTarget* target) const;
 
-  TouchStarts touch_starts_;
+  classic::TouchStarts touch_starts_;
   std::optional<engine::Delegate<void(const engine::gestures::Drag&)>> drag_handler_;
   std::optional<engine::Delegate<void(const engine::gestures::Drag&)>> drag_end_handler_;
 };

@@ -59,7 +59,7 @@ void JamController::start() {
 }
 
 void JamController::on_enable() {
-  touch_starts_.Add(*this, &JamController::OnTouchStarted);
+  touch_starts_.Subscribe(*this, &JamController::OnTouchStarted);
   move_to_jar_handler_ = engine::Delegate<void(Fruit&)>::member(this, &JamController::OnMoveToJar, life_token());
   miss_fruit_handler_ = engine::Delegate<void(Fruit&)>::member(this, &JamController::OnMissFruit, life_token());
   other_destroy_handler_ = engine::Delegate<void(Other&)>::member(this, &JamController::OnOtherDestroy, life_token());
@@ -70,7 +70,7 @@ void JamController::on_enable() {
 }
 
 void JamController::on_disable() {
-  touch_starts_.Remove();
+  touch_starts_.Unsubscribe();
   if (move_to_jar_handler_) Fruit::Statics().MoveToJar.remove(*move_to_jar_handler_);
   if (miss_fruit_handler_) Fruit::Statics().MissFruit.remove(*miss_fruit_handler_);
   if (other_destroy_handler_) Other::Statics().OtherDestroy.remove(*other_destroy_handler_);

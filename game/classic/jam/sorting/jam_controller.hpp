@@ -17,7 +17,7 @@
 #include "game/classic/jam/sorting/jar.hpp"
 #include "game/classic/jam/sorting/other.hpp"
 #include "game/classic/jam/sorting/roach.hpp"
-#include "game/classic/jam/touch_starts.hpp"
+#include "game/classic/kit/touch_starts.hpp"
 #include "gestures/gesture_events.hpp"
 
 namespace engine {
@@ -83,7 +83,7 @@ class JamController : public engine::Script {
   void EndScene();
   void CameraBack();
 
-  TouchStarts touch_starts_;
+  classic::TouchStarts touch_starts_;
   std::optional<engine::Delegate<void(Fruit&)>> move_to_jar_handler_;
   std::optional<engine::Delegate<void(Fruit&)>> miss_fruit_handler_;
   std::optional<engine::Delegate<void(Other&)>> other_destroy_handler_;

@@ -8,6 +8,8 @@
 #include "engine/cutter/sprite_cutter.hpp"
 #include "engine/log/log_capture.hpp"
 #include "engine/physics2d/body_2d.hpp"
+#include "engine/physics2d/box_collider_2d.hpp"
+#include "engine/physics2d/contact_receiver_2d.hpp"
 #include "engine/physics2d/polygon_collider_2d.hpp"
 #include "engine/physics2d/shape_2d.hpp"
 #include "engine/render/mesh_piece_renderer.hpp"
@@ -128,6 +130,31 @@ TEST_F(SpriteCutterTest, StrokesCutPiecesAgainWithinAndAcrossFrames) {
   for (float x : {2.1f, 2.25f}) cutter_.cut({x, 0}, {x, 2});
   engine_.step(0.02);
   EXPECT_EQ(butter_count(), 6u);
+}
+
+class CollisionCount : public Component, public ContactReceiver2D {
+ public:
+  void on_collision_enter_2d(const Collision2D&) override { ++entered; }
+  int entered = 0;
+};
+
+// Pieces of a kinematic block hang where they were cut; made dynamic, one
+// falls and raises collision-enter on a static collider below it.
+TEST_F(SpriteCutterTest, APieceMadeDynamicFallsOntoAStaticCollider) {
+  SceneObject& floor = engine_.create_object("Floor");
+  floor.transform().set_position({2, -1, 0});
+  floor.add_component<Body2D>().body_type = BodyType2D::Static;
+  floor.add_component<BoxCollider2D>().size = {4, 0.5f};
+  const auto pieces = cutter_.cut({2.1f, 0}, {2.2f, 2});
+  ASSERT_EQ(pieces.size(), 2u);
+  auto& counter = pieces[0]->add_component<CollisionCount>();
+  for (int frame = 0; frame < 30; ++frame) engine_.step(0.02);
+  EXPECT_EQ(counter.entered, 0) << "kinematic pieces never touch a static collider";
+  EXPECT_NEAR(pieces[0]->transform().position().y, 1, 1e-4);
+  pieces[0]->get_component<Body2D>()->body_type = BodyType2D::Dynamic;
+  for (int frame = 0; frame < 60; ++frame) engine_.step(0.02);
+  EXPECT_GE(counter.entered, 1);
+  EXPECT_LT(pieces[0]->transform().position().y, 0);
 }
 
 TEST_F(SpriteCutterTest, ANonConvexAuthoredOutlineWarnsAndIsNeverCut) {
