@@ -1,16 +1,19 @@
 #include "game/burrito/drink/vegetable_for_sunsgrita_script.hpp"
 
 #include "game/burrito/drink/sunsgrita_controller.hpp"
-#include "game/burrito/scene/depth_from_height.hpp"
 #include "game/shell/audio/audio_controller.hpp"
 #include "game/shell/kit/ref_to.hpp"
 #include "tween/tw.hpp"
 
 namespace Cooking {
 
+// The fruits wait on the table's products at scale 0, where world positions
+// collapse to the products' origin: the depth is set in local terms, which
+// are the world's once the products show at scale 1.
 void VegetableForSunsgritaScript::start() {
   if (!m_BoxCollider) m_BoxCollider = KWO::RefTo(object().get_component<engine::BoxCollider2D>());
-  SetDepthFromHeight(transform());
+  const engine::Vector3 at = transform().local_position();
+  transform().set_local_position({at.x, at.y, at.y / 100});
 }
 
 void VegetableForSunsgritaScript::on_pointer_down() {

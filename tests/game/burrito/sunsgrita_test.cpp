@@ -123,7 +123,7 @@ class SunsgritaTest : public SideSceneTest {
   VegetableForSunsgritaScript& Fruit(const std::string& name, SunsgritaVegetables type, float x) {
     engine::SceneObject& object = engine_.create_object(name);
     object.transform().set_parent(&products.transform(), false);
-    object.transform().set_position({x, -2, 0});
+    object.transform().set_local_position({x, -2, 0});
     object.add_component<engine::BoxCollider2D>();
     auto& fruit = object.add_component<VegetableForSunsgritaScript>();
     fruit.m_Type = type;
@@ -212,6 +212,9 @@ TEST_F(SunsgritaTest, TheOpeningShowsTheProductsAndOnlyTheTomatoesBecomeTappable
   EXPECT_FALSE(tomatoes.at(0)->isTaken) << "no tap during the opening";
   ASSERT_TRUE(RunUntil([this] { return products.transform().local_scale().x == 1; }));
   EXPECT_TRUE(Says("br-qz-135"));
+  const engine::Vector3 shown = tomatoes.at(2)->transform().position();
+  EXPECT_NEAR(shown.x, -1, 1e-5) << "the fruits keep their places while the products wait at scale 0";
+  EXPECT_NEAR(shown.z, shown.y / 100, 1e-6);
   ASSERT_TRUE(RunUntil([this] { return tomatoes.at(0)->isActive; }));
   for (VegetableForSunsgritaScript* tomato : tomatoes) EXPECT_TRUE(tomato->isActive);
   for (VegetableForSunsgritaScript* fruit : limeAndOrange) EXPECT_FALSE(fruit->isActive);
