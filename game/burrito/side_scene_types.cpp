@@ -2,6 +2,7 @@
 
 #include "engine/core/registration.hpp"
 #include "engine/data/describe.hpp"
+#include "engine/render/sprite_codec.hpp"
 #include "game/burrito/drink/blot_script.hpp"
 #include "game/burrito/drink/other_ingradient_script.hpp"
 #include "game/burrito/drink/spatula_script.hpp"

@@ -49,6 +49,13 @@ class SideSceneChild {
   static bool Playing(std::string_view name) {
     return KWO::Audio::AudioControllerBase::GetGroup(0).FindPlaying(name, false) != nullptr;
   }
+  // The scene file loads whole: no field of it is skipped.
+  ::testing::AssertionResult NoSceneWarnings() {
+    for (const auto& record : child.log().records()) {
+      if (record.message.find(".scene.json") != std::string::npos) return ::testing::AssertionFailure() << record.message;
+    }
+    return ::testing::AssertionSuccess();
+  }
   ::testing::AssertionResult NoErrors() {
     for (const auto& record : child.log().records()) {
       if (record.level >= engine::LogLevel::Error) return ::testing::AssertionFailure() << record.message;
@@ -132,6 +139,7 @@ TEST_P(BurritoSideSceneUnderRandomInput, TapsDragsDoubleTapsAndEscapeLogNoError)
                                    [&] { return play.child.active_scene() == GetParam().name; });
   play.child.key(engine::KeyCode::Escape);
   play.child.step(180);
+  EXPECT_TRUE(play.NoSceneWarnings());
   EXPECT_TRUE(play.NoErrors());
 }
 
