@@ -16,6 +16,7 @@
 #include "game/burrito/slicing/vegetable_script.hpp"
 #include "game/shell/map/map_controller.hpp"
 #include "game/shell/scenes/scene_loader.hpp"
+#include "game/shell/tutorials/finger_manager.hpp"
 #include "service/content/audio/audio_controller_base.hpp"
 #include "support/child/random_gestures.hpp"
 #include "support/child/scripted_child.hpp"
@@ -121,6 +122,19 @@ TEST(BurritoSideScenes, TheDrinkIsMadeInItsEighteenStagesAndTheHubComesBack) {
   auto& spatula = play.Script<Cooking::SpatulaScript>("Spatula");
   ASSERT_TRUE(play.TapWhen("Spatula", [&] { return spatula.isActive; }));
   ASSERT_TRUE(play.child.wait_for_scene("CookingScene", kLongWait * 2));
+  EXPECT_TRUE(play.NoErrors());
+}
+
+// A fresh run that has not been to a scene with fingers: the drink's tap hint
+// still finds its finger.
+TEST(BurritoSideScenes, TheDrinksTapHintShowsItsFingerInAFreshRun) {
+  SideSceneChild play;
+  ASSERT_TRUE(play.Enter(KWO::Scenes::Sunsgrita, "Sunsgrita"));
+  auto& tomato = play.Script<Cooking::VegetableForSunsgritaScript>("Products/Tomato0");
+  ASSERT_TRUE(play.child.wait_until("the tomatoes to take taps", [&] { return tomato.isActive; }, kLongWait));
+  play.child.step(240);
+  EXPECT_TRUE(KWO::FingerManager::StateOf().fingerPrefab);
+  EXPECT_FALSE(KWO::FingerManager::StateOf().fingerList.empty()) << "the tap hint took a finger";
   EXPECT_TRUE(play.NoErrors());
 }
 
