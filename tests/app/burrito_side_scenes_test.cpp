@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <string>
 #include <string_view>
 
 #include "engine/core/scene_object.hpp"
@@ -29,7 +31,9 @@ constexpr int kLongWait = 1800;
 // child there, played only through real input.
 class SideSceneChild {
  public:
-  test_support::ScriptedChild child{{.seed = 1, .start_scene = "Map"}};
+  explicit SideSceneChild(std::string start_scene = "Map") : child({.seed = 1, .start_scene = std::move(start_scene)}) {}
+
+  test_support::ScriptedChild child;
 
   ::testing::AssertionResult Enter(KWO::Scenes scene, std::string_view name) {
     if (auto map = child.wait_for_scene("Map"); !map) return map;
@@ -46,6 +50,48 @@ class SideSceneChild {
   ::testing::AssertionResult TapWhen(std::string_view name, const std::function<bool()>& ready) {
     if (auto armed = child.wait_until(std::string(name) + " to take a tap", ready, kLongWait); !armed) return armed;
     return child.tap(name);
+  }
+  // The meat to the board, every piece into the pan, fifteen minutes, start.
+  ::testing::AssertionResult FryTheMeat() {
+    auto& meat = Script<Cooking::MeatScript>("Meat");
+    if (auto done = TapWhen("Meat", [&] { return meat.isActive; }); !done) return done;
+    // Each piece slides into the pan before the next tap, as a child waits for it.
+    for (int i = 0; i < 6; ++i) {
+      const std::string name = "RawMeat" + std::to_string(i);
+      auto& piece = Script<Cooking::RawMeatScript>(name);
+      if (auto done = TapWhen(name, [&] { return piece.isActive; }); !done) return done;
+      child.step(40);
+    }
+    auto& timer = Script<Cooking::TimerController>("Timer");
+    const auto plusAwake = [&] { return timer.plusButton->interactable(); };
+    if (auto done = child.wait_until("the plus button to wake", plusAwake, kLongWait); !done) return done;
+    for (int press = 0; press < 3; ++press) {
+      if (auto done = child.tap("HobCanvas/TimerPanel/Plus"); !done) return done;
+      child.step(2);
+    }
+    if (timer.givenTime != 900) return ::testing::AssertionFailure() << "the timer shows " << timer.givenTime;
+    child.step(2);
+    if (timer.minutesText->text() != "15") {
+      return ::testing::AssertionFailure() << "the minutes read " << timer.minutesText->text();
+    }
+    if (auto done = child.tap("HobCanvas/TimerPanel/Start"); !done) return done;
+    return ::testing::AssertionSuccess();
+  }
+  // Three tomatoes, the orange and the lime, the three further ingredients,
+  // the spatula.
+  ::testing::AssertionResult MakeTheDrink() {
+    for (const char* fruit :
+         {"Products/Tomato0", "Products/Tomato1", "Products/Tomato2", "Products/Orange", "Products/Lime"}) {
+      auto& script = Script<Cooking::VegetableForSunsgritaScript>(fruit);
+      if (auto done = TapWhen(fruit, [&] { return script.isActive; }); !done) return done;
+    }
+    for (const char* ingredient : {"Sugar", "Salt", "Peper"}) {
+      auto& script = Script<Cooking::OtherIngradientScript>(ingredient);
+      if (auto done = TapWhen(ingredient, [&] { return script.IsActive(); }); !done) return done;
+    }
+    auto& spatula = Script<Cooking::SpatulaScript>("Spatula");
+    if (auto done = TapWhen("Spatula", [&] { return spatula.isActive; }); !done) return done;
+    return ::testing::AssertionSuccess();
   }
   static bool Playing(std::string_view name) {
     return KWO::Audio::AudioControllerBase::GetGroup(0).FindPlaying(name, false) != nullptr;
@@ -83,25 +129,7 @@ TEST(BurritoSideScenes, TheMeatIsCutFriedOnTheHobTimerAndTheDrinkSceneComesStori
   SideSceneChild play;
   ASSERT_TRUE(play.Enter(KWO::Scenes::MeatCooking, "MeatCooking"));
   EXPECT_TRUE(play.child.wait_until("the opening line", [] { return SideSceneChild::Playing("br-qz-126"); }, 30));
-  auto& meat = play.Script<Cooking::MeatScript>("Meat");
-  ASSERT_TRUE(play.TapWhen("Meat", [&] { return meat.isActive; }));
-  // Each piece slides into the pan before the next tap, as a child waits for it.
-  for (int i = 0; i < 6; ++i) {
-    const std::string name = "RawMeat" + std::to_string(i);
-    auto& piece = play.Script<Cooking::RawMeatScript>(name);
-    ASSERT_TRUE(play.TapWhen(name, [&] { return piece.isActive; }));
-    play.child.step(40);
-  }
-  auto& timer = play.Script<Cooking::TimerController>("Timer");
-  ASSERT_TRUE(play.child.wait_until("the plus button to wake", [&] { return timer.plusButton->interactable(); }, kLongWait));
-  for (int press = 0; press < 3; ++press) {
-    ASSERT_TRUE(play.child.tap("HobCanvas/TimerPanel/Plus"));
-    play.child.step(2);
-  }
-  EXPECT_EQ(timer.givenTime, 900);
-  play.child.step(2);
-  EXPECT_EQ(timer.minutesText->text(), "15");
-  ASSERT_TRUE(play.child.tap("HobCanvas/TimerPanel/Start"));
+  ASSERT_TRUE(play.FryTheMeat());
   ASSERT_TRUE(play.child.wait_for_scene("Sunsgrita", kLongWait));
   EXPECT_EQ(Cooking::StoredProgress(), 6);
   EXPECT_TRUE(play.NoErrors());
@@ -111,18 +139,22 @@ TEST(BurritoSideScenes, TheDrinkIsMadeInItsEighteenStagesAndTheHubComesBack) {
   SideSceneChild play;
   ASSERT_TRUE(play.Enter(KWO::Scenes::Sunsgrita, "Sunsgrita"));
   EXPECT_TRUE(play.child.wait_until("the opening line", [] { return SideSceneChild::Playing("jy-55"); }, 30));
-  for (const char* fruit : {"Products/Tomato0", "Products/Tomato1", "Products/Tomato2", "Products/Orange", "Products/Lime"}) {
-    auto& script = play.Script<Cooking::VegetableForSunsgritaScript>(fruit);
-    ASSERT_TRUE(play.TapWhen(fruit, [&] { return script.isActive; }));
-  }
-  for (const char* ingredient : {"Sugar", "Salt", "Peper"}) {
-    auto& script = play.Script<Cooking::OtherIngradientScript>(ingredient);
-    ASSERT_TRUE(play.TapWhen(ingredient, [&] { return script.IsActive(); }));
-  }
-  auto& spatula = play.Script<Cooking::SpatulaScript>("Spatula");
-  ASSERT_TRUE(play.TapWhen("Spatula", [&] { return spatula.isActive; }));
+  ASSERT_TRUE(play.MakeTheDrink());
   ASSERT_TRUE(play.child.wait_for_scene("CookingScene", kLongWait * 2));
   EXPECT_TRUE(play.NoErrors());
+}
+
+// Kept as tests/e2e/burrito_meat_drink.input (the screenshot tests replay it
+// from the frying scene): the full pan, the drink, the hub.
+TEST(BurritoSideScenes, TheFryingSceneLeadsThroughTheDrinkToTheHub) {
+  SideSceneChild play("MeatCooking");
+  ASSERT_TRUE(play.child.wait_for_scene("MeatCooking"));
+  ASSERT_TRUE(play.FryTheMeat());
+  ASSERT_TRUE(play.child.wait_for_scene("Sunsgrita", kLongWait));
+  ASSERT_TRUE(play.MakeTheDrink());
+  ASSERT_TRUE(play.child.wait_for_scene("CookingScene", kLongWait * 2));
+  EXPECT_TRUE(play.NoErrors());
+  play.child.keep_run("BurritoMeatDrink");
 }
 
 // A fresh run that has not been to a scene with fingers: the drink's tap hint
