@@ -16,6 +16,8 @@
 #include "game/burrito/meat/timer_controller.hpp"
 #include "game/burrito/scene/burrito_progress.hpp"
 #include "game/burrito/slicing/vegetable_script.hpp"
+#include "game/rolls/data/data_script.hpp"
+#include "game/shell/audio/stream_group.hpp"
 #include "game/shell/map/map_controller.hpp"
 #include "game/shell/scenes/scene_loader.hpp"
 #include "game/shell/tutorials/finger_manager.hpp"
@@ -93,8 +95,15 @@ class SideSceneChild {
     if (auto done = TapWhen("Spatula", [&] { return spatula.isActive; }); !done) return done;
     return ::testing::AssertionSuccess();
   }
-  static bool Playing(std::string_view name) {
-    return KWO::Audio::AudioControllerBase::GetGroup(0).FindPlaying(name, false) != nullptr;
+  static bool Playing(std::string_view name, KWO::StreamGroup group = KWO::StreamGroup::FX) {
+    return KWO::Audio::AudioControllerBase::GetGroup(static_cast<int>(group)).FindPlaying(name, false) != nullptr;
+  }
+  // One of the scene's data object's background tracks plays.
+  bool MusicPlaying(std::string_view holder) {
+    for (const std::string& track : Script<DataScript>(holder).backroundMusicList) {
+      if (Playing(track, KWO::StreamGroup::MUSIC)) return true;
+    }
+    return false;
   }
   // The scene file loads whole: no field of it is skipped.
   ::testing::AssertionResult NoSceneWarnings() {
@@ -139,6 +148,7 @@ TEST(BurritoSideScenes, TheDrinkIsMadeInItsEighteenStagesAndTheHubComesBack) {
   SideSceneChild play;
   ASSERT_TRUE(play.Enter(KWO::Scenes::Sunsgrita, "Sunsgrita"));
   EXPECT_TRUE(play.child.wait_until("the opening line", [] { return SideSceneChild::Playing("jy-55"); }, 30));
+  EXPECT_TRUE(play.child.wait_until("the music", [&] { return play.MusicPlaying("SunsgritaController"); }, 30));
   ASSERT_TRUE(play.MakeTheDrink());
   ASSERT_TRUE(play.child.wait_for_scene("CookingScene", kLongWait * 2));
   EXPECT_TRUE(play.NoErrors());
