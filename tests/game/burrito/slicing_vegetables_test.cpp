@@ -8,6 +8,7 @@
 
 #include "engine/physics2d/box_collider_2d.hpp"
 #include "engine/render/particle_system.hpp"
+#include "game/burrito/meat/knife_script.hpp"
 #include "game/burrito/scene/burrito_progress.hpp"
 #include "game/burrito/slicing/slicing_part.hpp"
 #include "game/burrito/slicing/vegetable_script.hpp"
@@ -182,6 +183,21 @@ TEST_F(SlicingTest, ATapBeforeAReleaseDoesNothing) {
   EXPECT_TRUE(vegetables.at(0)->m_Collider->enabled());
   EXPECT_NEAR(vegetables.at(0)->transform().position().y, 3, 1e-5);
   EXPECT_FALSE(Playing("FlightOfVegetables", KWO::StreamGroup::FX));
+}
+
+TEST_F(SlicingTest, AKnifeOfTypeZeroHandsOverToTheSlicingController) {
+  engine::SceneObject& knifeObject = Child("Knife", {4, 3, 0});
+  knifeObject.add_component<sk::SkeletonAnimation>().skeleton_data =
+      SkeletonWith({{"Idle_Start", 1}, {"Prepare", 0.5F}, {"SMASH", 0.4F}});
+  auto& knife = knifeObject.add_component<Cooking::KnifeScript>();
+  knife.m_TargetPosition = controller.m_KnifePostition;
+  Open();
+  controller.m_CurrentVegetable = vegetables.at(2)->ref_as<VegetableScript>();
+  knife.Action();
+  Run(0.55);
+  EXPECT_EQ(TrackAnimation(father, 1), "CutWithKnife") << "the slicing controller cuts";
+  Run(0.35);
+  EXPECT_NEAR(vegetables.at(2)->transform().local_scale().x, 0, 1e-5);
 }
 
 using SlicingAloneTest = SideSceneTest;
