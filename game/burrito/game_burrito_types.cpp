@@ -21,6 +21,7 @@
 #include "game/burrito/scene/base_scene_controller.hpp"
 #include "game/burrito/scene/cooking_controller.hpp"
 #include "game/burrito/scene/tortilla_cooking.hpp"
+#include "game/burrito/side_scene_types.hpp"
 
 namespace KWO {
 
@@ -183,6 +184,7 @@ void RegisterGameBurritoTypes() {
   RegisterIngredients();
   RegisterFolding();
   RegisterCorn();
+  RegisterBurritoSideSceneTypes();
 }
 
 }  // namespace KWO

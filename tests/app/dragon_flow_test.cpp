@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <random>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -16,6 +15,7 @@
 #include "game/rolls/dragon/element_script.hpp"
 #include "game/rolls/dragon/top_panel_script.hpp"
 #include "game/shell/tutorials/tutorial_manager.hpp"
+#include "support/child/random_gestures.hpp"
 #include "support/child/scripted_child.hpp"
 
 namespace {
@@ -207,28 +207,7 @@ TEST(DragonFlow, LeavingDuringTheFinishTakesNoPendingCallAlong) {
 TEST(DragonFlow, RandomTapsDragsAndEscapeLogNoError) {
   DragonChild play;
   ASSERT_TRUE(play.WaitPanelShown());
-  std::mt19937 random(7);
-  const engine::Vector2 low = play.At({-9, -5, 0});
-  const engine::Vector2 high = play.At({9, 5, 0});
-  std::uniform_real_distribution<float> x(low.x, high.x);
-  std::uniform_real_distribution<float> y(low.y, high.y);
-  for (int gesture = 0; gesture < 120; ++gesture) {
-    const engine::Vector2 from{x(random), y(random)};
-    switch (random() % 3) {
-      case 0:
-        play.child.tap(from);
-        break;
-      case 1: {
-        const std::array path{from, engine::Vector2{x(random), y(random)}};
-        play.child.drag(path, 3);
-        break;
-      }
-      default:
-        play.child.tap(from);
-        play.child.tap(from);
-    }
-    play.child.step(static_cast<int>(random() % 5));
-  }
+  test_support::PlayRandomGestures(play.child, play.At({-9, -5, 0}), play.At({9, 5, 0}), 7, 120, 5);
   play.child.key(engine::KeyCode::Escape);
   play.child.step(120);
   EXPECT_TRUE(play.NoErrors());
