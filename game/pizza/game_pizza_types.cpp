@@ -22,6 +22,7 @@
 #include "game/pizza/pizza_component_registration.hpp"
 #include "game/pizza/pizza_step_types.hpp"
 #include "game/pizza/pizza_tool_kit_types.hpp"
+#include "game/pizza/pizza_topping_types.hpp"
 #include "game/pizza/progress/multiple_visible_positions.hpp"
 #include "game/pizza/progress/simple_indicator_panel.hpp"
 #include "game/pizza/scenes/pizza_scenes_types.hpp"
@@ -125,7 +126,9 @@ void RegisterPizzaTemplate() {
       .field("onPizzaDefaultAlpha", &IngredientManager::onPizzaDefaultAlpha);
   Component<IngredientManagerToPour, IngredientManager>("IngredientManagerToPour",
                                                         "Game.Scripts.Pizza.IngredientManagerToPour");
-  engine::describe<IngredientManagerToPour>().field("layersToDraw", &IngredientManagerToPour::layersToDraw);
+  engine::describe<IngredientManagerToPour>()
+      .field("brush", &IngredientManagerToPour::brush)
+      .field("layersToDraw", &IngredientManagerToPour::layersToDraw);
   Component<PizzaManager>("PizzaManager", "Game.Scripts.Pizza.PizzaManager");
   engine::describe<PizzaManager>()
       .field("pizzaName", &PizzaManager::pizzaName)
@@ -174,7 +177,8 @@ void RegisterCookingFlow() {
   engine::describe<EnvironmentController>()
       .field("stepsController", &EnvironmentController::stepsController)
       .field("rollerController", &EnvironmentController::rollerController)
-      .field("gravyBoatController", &EnvironmentController::gravyBoatController);
+      .field("gravyBoatController", &EnvironmentController::gravyBoatController)
+      .field("cuttingController", &EnvironmentController::cuttingController);
 }
 
 }  // namespace
@@ -189,6 +193,7 @@ void RegisterGamePizzaTypes() {
   RegisterCookingFlow();
   RegisterPizzaToolKitTypes();
   RegisterPizzaStepTypes();
+  RegisterPizzaToppingTypes();
   RegisterPizzaSceneTypes();
 }
 
