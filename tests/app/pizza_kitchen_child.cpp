@@ -1,0 +1,193 @@
+#include "pizza_kitchen_child.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/core/scene_object.hpp"
+#include "engine/core/transform.hpp"
+#include "engine/render/sprite_renderer.hpp"
+
+namespace pizza_child {
+
+namespace {
+
+// The pizza's pieces shown as black silhouettes, where the plate pieces go.
+std::vector<engine::Vector3> Silhouettes(const engine::SceneObject& pizza) {
+  std::vector<engine::Vector3> places;
+  for (const engine::Transform* piece : pizza.transform().children()) {
+    const engine::Transform* shown = piece->find("OnPizza");
+    const auto* renderer = shown ? shown->object().get_component<engine::SpriteRenderer>() : nullptr;
+    if (renderer != nullptr && renderer->color.r < 0.1F && renderer->color.a > 0.5F) places.push_back(piece->position());
+  }
+  return places;
+}
+
+// Drags a plate piece onto each black silhouette in turn, holding it there,
+// until it is taken from the plate (or the kitchen is left).
+void PlacePiece(test_support::ScriptedChild& child, const engine::Ref<engine::SceneObject>& plate,
+                const engine::Ref<engine::SceneObject>& pizza) {
+  if (!pizza) return;
+  for (const engine::Vector3& place : Silhouettes(*pizza)) {
+    if (!plate || !plate->active_in_hierarchy()) return;
+    const engine::Vector3 from = plate->transform().position();
+    child.press(child.screen_point(from));
+    child.step();
+    for (int i = 1; i <= 10; ++i) {
+      child.move(child.screen_point(engine::Vector3::lerp(from, place, static_cast<float>(i) / 10.0F)));
+      child.step(2);
+    }
+    child.step(20);  // holds until it settles
+    child.release(child.screen_point(place));
+    child.step(40);
+  }
+}
+
+// Moves the pour plate over the pizza in rows until it leaves for its out place.
+void PourTheCheese(test_support::ScriptedChild& child, const engine::SceneObject& plate, engine::Vector3 centre) {
+  ASSERT_TRUE(child.wait_until("the plate to come", [&] { return plate.transform().position().y > -2.6F; }));
+  child.step(10);
+  const auto gone = [&] { return plate.transform().position().x > centre.x + 6.0F; };
+  child.press(child.screen_point(plate.transform().position()));
+  child.step();
+  constexpr float kReach = 1.2F;
+  for (int row = 0; row < 40 && !gone(); ++row) {
+    const float y = kReach - static_cast<float>(row % 9) * 0.3F;
+    for (float t = 0.0F; t <= 1.0F && !gone(); t += 0.1F) {
+      const float x = row % 2 == 0 ? -kReach + 2 * kReach * t : kReach - 2 * kReach * t;
+      child.move(child.screen_point(engine::Vector3{centre.x + x, centre.y + y - 0.2F, 0.0F}));
+      child.step(2);
+    }
+  }
+  child.release(child.screen_point(centre));
+  child.step();
+  ASSERT_TRUE(child.wait_until("the plate to leave", gone));
+}
+
+// A pour plate of the arrangement that is shown and has not left for its out place.
+const engine::SceneObject* ShownPourPlate(test_support::ScriptedChild& child, engine::Vector3 pizza) {
+  const engine::SceneObject* arrangement = child.find("AreaB/Arrangement");
+  if (arrangement == nullptr) return nullptr;
+  for (const engine::Transform* plate : arrangement->transform().children()) {
+    if (plate->object().active_in_hierarchy() && plate->position().x < pizza.x + 6) return &plate->object();
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+// Up and down strokes of about a unit over the dough, once the first line
+// asks for them, until the pin has gone back to its rest place with the
+// dough rolled out (its two axes adding up to twice the pin's 2.4).
+void RollTheDough(test_support::ScriptedChild& child) {
+  ASSERT_TRUE(child.wait_voice_started("pizza-qz-59"));
+  const engine::SceneObject* dough = child.find("AreaA/Dough");
+  const engine::SceneObject* pin = child.find("AreaA/RollingPin");
+  ASSERT_NE(dough, nullptr);
+  ASSERT_NE(pin, nullptr);
+  const engine::Vector3 rest = pin->transform().position();
+  const auto home = [pin, rest] {
+    return engine::Vector3::distance(pin->transform().position(), rest) < 0.01F;
+  };
+  // The pin follows the finger with a lag: strokes of 1.8 units swing it by more than one.
+  const engine::Vector2 low = child.screen_point(engine::Vector3{0.0F, -0.9F, 0.0F});
+  const engine::Vector2 high = child.screen_point(engine::Vector3{0.0F, 0.9F, 0.0F});
+  for (int stroke = 0; stroke < 40 && (stroke == 0 || !home()); ++stroke) {
+    const std::vector<engine::Vector2> path{low, high, low, high, low};
+    child.drag(path, 20);
+    child.step(40);
+  }
+  ASSERT_TRUE(child.wait_until("the pin to go home", home));
+  const engine::Vector3 rolled = dough->transform().local_scale();
+  EXPECT_GE(rolled.x + rolled.y, 4.8F - 1e-4F);
+}
+
+// Taps the blinking dot (the one grown to 1.3 times its size) once the first
+// line asks for it, over and over, until the knife leaves its place to cut.
+void CutTheDough(test_support::ScriptedChild& child) {
+  ASSERT_TRUE(child.wait_voice_started("pizza-qz-69"));
+  const engine::SceneObject* knife = child.find("AreaA/DoughKnife");
+  const engine::SceneObject* dots = child.find("PooledObjects");
+  ASSERT_NE(knife, nullptr);
+  ASSERT_NE(dots, nullptr);
+  const engine::Vector3 rest = knife->transform().position();
+  const auto blinking = [dots]() -> const engine::SceneObject* {
+    for (const engine::Transform* dot : dots->transform().children()) {
+      if (dot->object().active_in_hierarchy() && dot->local_scale().x > 1.1F) return &dot->object();
+    }
+    return nullptr;
+  };
+  const auto cutting = [&] { return engine::Vector3::distance(knife->transform().position(), rest) > 0.01F; };
+  for (int tap = 0; tap < 30 && !cutting(); ++tap) {
+    ASSERT_TRUE(child.wait_until("a blinking dot", [&] { return blinking() != nullptr; }));
+    child.tap(child.screen_point(blinking()->transform().position()));
+    child.step(20);
+  }
+  ASSERT_TRUE(child.wait_until("the knife to cut", cutting));
+}
+
+// Once the panel has offered the first ingredient, puts each offered
+// ingredient on the pizza: plate pieces onto their silhouettes, the cheese
+// poured from its plate; until the kitchen moves on.
+void ArrangeTheToppings(test_support::ScriptedChild& child) {
+  ASSERT_TRUE(child.wait_voice_started("pizza-qz-116", 30 * 60));
+  engine::SceneObject* place = child.find("PizzaPlace");
+  ASSERT_NE(place, nullptr);
+  ASSERT_FALSE(place->transform().children().empty());
+  const engine::Ref<engine::SceneObject> pizza = place->transform().children().front()->object().ref();
+  engine::SceneObject* plate = child.find("AreaB/Plate");
+  ASSERT_NE(plate, nullptr);
+  const engine::Ref<engine::SceneObject> points = plate->ref();
+  for (int round = 0; round < 12; ++round) {
+    child.step(40);
+    if (!pizza || !points || child.active_scene() != "PizzaCooking") return;
+    if (const engine::SceneObject* pour = ShownPourPlate(child, pizza->transform().position())) {
+      PourTheCheese(child, *pour, pizza->transform().position());
+      continue;
+    }
+    std::vector<engine::Ref<engine::SceneObject>> shown;
+    for (const engine::Transform* point : points->transform().children()) {
+      for (engine::Transform* item : point->children()) {
+        if (item->object().active_in_hierarchy()) shown.push_back(item->object().ref());
+      }
+    }
+    for (const auto& item : shown) PlacePiece(child, item, pizza);
+  }
+}
+
+// Takes the gravy boat once the take line asks for it and moves its spout in
+// rows over the sauce's place (the kitchen moves on once the sauce is painted).
+void PourTheSauce(test_support::ScriptedChild& child) {
+  ASSERT_TRUE(child.wait_voice_started("pizza-qz-87"));
+  const engine::SceneObject* boat = child.find("AreaA/GravyBoat");
+  ASSERT_NE(boat, nullptr);
+  const engine::Vector3 rest = boat->transform().position();
+  const engine::Vector3 spout = child.find("AreaA/GravyBoat/Spout")->transform().position() - rest;
+  child.press(child.screen_point(*boat));
+  child.step();
+  constexpr float kReach = 2.7F;
+  constexpr float kRowStep = 0.35F;
+  for (float y = kReach; y >= -kReach; y -= kRowStep) {
+    const bool rightwards = static_cast<int>(std::lround((kReach - y) / kRowStep)) % 2 == 0;
+    for (float t = 0.0F; t <= 1.0F; t += 0.05F) {
+      const float x = rightwards ? -kReach + 2 * kReach * t : kReach - 2 * kReach * t;
+      child.move(child.screen_point(engine::Vector3{x - spout.x, y - spout.y, 0.0F}));
+      child.step(2);
+    }
+  }
+  child.release(child.screen_point(rest));
+  child.step();
+}
+
+void CookUpToTheToppings(test_support::ScriptedChild& child) {
+  RollTheDough(child);
+  if (::testing::Test::HasFatalFailure()) return;
+  CutTheDough(child);
+  if (::testing::Test::HasFatalFailure()) return;
+  PourTheSauce(child);
+  if (::testing::Test::HasFatalFailure()) return;
+  ArrangeTheToppings(child);
+}
+
+}  // namespace pizza_child
