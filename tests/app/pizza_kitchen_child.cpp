@@ -8,6 +8,7 @@
 #include "engine/core/scene_object.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/rect_transform.hpp"
 
 namespace pizza_child {
 
@@ -127,11 +128,18 @@ void CutTheDough(test_support::ScriptedChild& child) {
   ASSERT_TRUE(child.wait_until("the knife to cut", cutting));
 }
 
-// Once the panel has offered the first ingredient, puts each offered
+// Once the panel has slid in, puts each offered
 // ingredient on the pizza: plate pieces onto their silhouettes, the cheese
 // poured from its plate; until the kitchen moves on.
 void ArrangeTheToppings(test_support::ScriptedChild& child) {
-  ASSERT_TRUE(child.wait_voice_started("pizza-qz-116", 30 * 60));
+  // The panel of ingredients has slid in with its icons (its first line may
+  // already have been said while the gravy boat was still held).
+  const engine::SceneObject* icons = child.find("IngredientsCanvas/IconPanel/Scroll/Content");
+  ASSERT_NE(icons, nullptr);
+  ASSERT_TRUE(child.wait_until("the ingredient panel to open", [&] {
+    const auto* panel = dynamic_cast<const engine::ui::RectTransform*>(icons->transform().parent()->parent());
+    return !icons->transform().children().empty() && panel->anchored_position().x > -1.0F;
+  }, 30 * 60));
   engine::SceneObject* place = child.find("PizzaPlace");
   ASSERT_NE(place, nullptr);
   ASSERT_FALSE(place->transform().children().empty());

@@ -18,7 +18,8 @@ POURED = {"Mozzarella": "Resources/Pizza/Brushes/MozzarellaBrush", "Parmesan": "
 # Layers (sorting orders): dough, sauce, the topping sheet, then the poured cheese and one order per topping.
 DOUGH_ORDER, SAUCE_ORDER, SHEET_ORDER, FIRST_PIECE_ORDER, BAKED_ORDER = 1, 2, 3, 4, 20
 PIZZA_SIZE = 3.0  # world units: 300 px at 100 px per unit
-FORM_PIXELS = 512  # the dough forms' and sauces' pictures
+FORM_PIXELS = 512  # the dough forms' pictures
+SAUCE_PIXELS = 220  # the sauce shapes' pictures
 SAUCE_SIZE = 2.86
 PIECE_SCALE = 0.22  # an ingredient picture (256 px) on the pizza
 # The rings the toppings lie on, one per topping in recipe order, and their turn.
@@ -94,7 +95,7 @@ def template(pizza, steam):
         {"name": "Recipe", "active": False,
          "components": [renderer("recipe", pizza["menuIcon"]["asset"], 0)]},
         layer("Dough", "dough", f"Resources/Sprites/Pizza/Dough/{form}", DOUGH_ORDER, PIZZA_SIZE, FORM_PIXELS),
-        layer("Sauce", "sauce", f"Resources/Sprites/Pizza/Sauce/{form}", SAUCE_ORDER, SAUCE_SIZE, FORM_PIXELS),
+        layer("Sauce", "sauce", f"Resources/Sprites/Pizza/Sauce/{form}", SAUCE_ORDER, SAUCE_SIZE, SAUCE_PIXELS),
         layer("IngredientLayer", "ingredient-layer", "Resources/Sprites/Pizza/Template/ToppingSheet", SHEET_ORDER,
               PIZZA_SIZE, 300, alpha=0.0),
         layer("Baked", "baked", pizza["menuIcon2"]["asset"], BAKED_ORDER, PIZZA_SIZE, 256, alpha=0.0,
