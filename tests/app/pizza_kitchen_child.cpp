@@ -128,18 +128,22 @@ void CutTheDough(test_support::ScriptedChild& child) {
   ASSERT_TRUE(child.wait_until("the knife to cut", cutting));
 }
 
-// Once the panel has slid in, puts each offered
-// ingredient on the pizza: plate pieces onto their silhouettes, the cheese
-// poured from its plate; until the kitchen moves on.
-void ArrangeTheToppings(test_support::ScriptedChild& child) {
-  // The panel of ingredients has slid in with its icons (its first line may
-  // already have been said while the gravy boat was still held).
+void WaitForTheIngredientPanel(test_support::ScriptedChild& child) {
+  // Its first line may already have been said while the gravy boat was still held.
   const engine::SceneObject* icons = child.find("IngredientsCanvas/IconPanel/Scroll/Content");
   ASSERT_NE(icons, nullptr);
   ASSERT_TRUE(child.wait_until("the ingredient panel to open", [&] {
     const auto* panel = dynamic_cast<const engine::ui::RectTransform*>(icons->transform().parent()->parent());
     return !icons->transform().children().empty() && panel->anchored_position().x > -1.0F;
   }, 30 * 60));
+}
+
+// Once the panel has slid in, puts each offered
+// ingredient on the pizza: plate pieces onto their silhouettes, the cheese
+// poured from its plate; until the kitchen moves on.
+void ArrangeTheToppings(test_support::ScriptedChild& child) {
+  WaitForTheIngredientPanel(child);
+  if (::testing::Test::HasFatalFailure()) return;
   engine::SceneObject* place = child.find("PizzaPlace");
   ASSERT_NE(place, nullptr);
   ASSERT_FALSE(place->transform().children().empty());

@@ -11,6 +11,8 @@ namespace pizza_child {
 void RollTheDough(test_support::ScriptedChild& child);
 void CutTheDough(test_support::ScriptedChild& child);
 void PourTheSauce(test_support::ScriptedChild& child);
+// Until the ingredient panel has slid in with its icons.
+void WaitForTheIngredientPanel(test_support::ScriptedChild& child);
 void ArrangeTheToppings(test_support::ScriptedChild& child);
 // The four in the kitchen's order.
 void CookUpToTheToppings(test_support::ScriptedChild& child);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "engine/core/engine.hpp"
@@ -32,6 +33,59 @@ TEST_P(PizzaKitchen, TheChildCooksThePizzaUpToTheEatingScene) {
   }
   child.keep_run(std::string("Kitchen") + std::string(engine::enum_name(static_cast<PizzaType::PizzaName>(id))));
 }
+
+// Random taps, drags, double taps and the back key for a while, in the kitchen.
+void PlayRandomly(test_support::ScriptedChild& child, unsigned seed) {
+  std::mt19937 random(seed);
+  std::uniform_real_distribution<float> x(0, 1920);
+  std::uniform_real_distribution<float> y(0, 1080);
+  for (int move = 0; move < 120 && child.active_scene() == "PizzaCooking"; ++move) {
+    const engine::Vector2 at{x(random), y(random)};
+    switch (random() % 5) {
+      case 0:
+      case 1:
+        child.tap(at);
+        break;
+      case 2:
+        child.tap(at);
+        child.tap(at);
+        break;
+      case 3:
+        child.swipe(at, {x(random), y(random)});
+        break;
+      default:
+        child.key(engine::KeyCode::Escape);
+        break;
+    }
+    child.step(static_cast<int>(random() % 20));
+  }
+}
+
+class PizzaKitchenSteps : public ::testing::TestWithParam<bool> {};
+
+// While the dots wait to be tapped, or the toppings to be put on, random input
+// logs no error.
+TEST_P(PizzaKitchenSteps, SurviveRandomInput) {
+  const bool toppings = GetParam();
+  test_support::ScriptedChild child({.seed = 5, .start_scene = "PizzaCooking"});
+  ASSERT_TRUE(child.wait_for_scene("PizzaCooking"));
+  ASSERT_TRUE(child.wait_fade_gone());
+  pizza_child::RollTheDough(child);
+  if (toppings) {
+    pizza_child::CutTheDough(child);
+    pizza_child::PourTheSauce(child);
+    pizza_child::WaitForTheIngredientPanel(child);
+  } else {
+    ASSERT_TRUE(child.wait_voice_started("pizza-qz-69"));
+  }
+  PlayRandomly(child, toppings ? 7 : 11);
+  for (const auto& record : child.log().records()) {
+    EXPECT_LT(record.level, engine::LogLevel::Error) << record.message;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kitchen, PizzaKitchenSteps, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Topping" : "Cutting"); });
 
 INSTANTIATE_TEST_SUITE_P(Pizzas, PizzaKitchen, ::testing::Range(0, PizzaType::kPizzaCount),
                          [](const auto& info) {
