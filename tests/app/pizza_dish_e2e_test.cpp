@@ -82,34 +82,13 @@ TEST(PizzaScenes, SurviveRandomInput) {
   test_support::ScriptedChild child;
   ASSERT_TRUE(child.wait_for_scene("MainMenu"));
   std::mt19937 random(11);
-  std::uniform_real_distribution<float> x(0, 1920);
-  std::uniform_real_distribution<float> y(0, 1080);
   for (const char* scene : {"PizzaIntro", "PizzaCooking", "PizzaEating"}) {
     SCOPED_TRACE(scene);
     ASSERT_TRUE(child.wait_until("no transition", [] { return !KWO::SceneLoaderBase::IsLoadingLevel(); }));
     ASSERT_TRUE(child.wait_fade_gone());
     KWO::SceneLoaderBase::SwitchToScene(scene);
     ASSERT_TRUE(child.wait_for_scene(scene));
-    for (int move = 0; move < 150 && child.active_scene() == scene; ++move) {
-      const engine::Vector2 at{x(random), y(random)};
-      switch (random() % 5) {
-        case 0:
-        case 1:
-          child.tap(at);
-          break;
-        case 2:
-          child.tap(at);
-          child.tap(at);
-          break;
-        case 3:
-          child.swipe(at, {x(random), y(random)});
-          break;
-        default:
-          child.key(engine::KeyCode::Escape);
-          break;
-      }
-      child.step(static_cast<int>(random() % 20));
-    }
+    pizza_child::PlayRandomly(child, random, scene, 150);
   }
   for (const auto& record : child.log().records()) {
     EXPECT_LT(record.level, engine::LogLevel::Error) << record.message;

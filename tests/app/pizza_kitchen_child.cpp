@@ -192,6 +192,31 @@ void PourTheSauce(test_support::ScriptedChild& child) {
   child.step();
 }
 
+void PlayRandomly(test_support::ScriptedChild& child, std::mt19937& random, std::string_view scene, int moves) {
+  std::uniform_real_distribution<float> x(0, 1920);
+  std::uniform_real_distribution<float> y(0, 1080);
+  for (int move = 0; move < moves && child.active_scene() == scene; ++move) {
+    const engine::Vector2 at{x(random), y(random)};
+    switch (random() % 5) {
+      case 0:
+      case 1:
+        child.tap(at);
+        break;
+      case 2:
+        child.tap(at);
+        child.tap(at);
+        break;
+      case 3:
+        child.swipe(at, {x(random), y(random)});
+        break;
+      default:
+        child.key(engine::KeyCode::Escape);
+        break;
+    }
+    child.step(static_cast<int>(random() % 20));
+  }
+}
+
 void CookUpToTheToppings(test_support::ScriptedChild& child) {
   RollTheDough(child);
   if (::testing::Test::HasFatalFailure()) return;

@@ -34,33 +34,6 @@ TEST_P(PizzaKitchen, TheChildCooksThePizzaUpToTheEatingScene) {
   child.keep_run(std::string("Kitchen") + std::string(engine::enum_name(static_cast<PizzaType::PizzaName>(id))));
 }
 
-// Random taps, drags, double taps and the back key for a while, in the kitchen.
-void PlayRandomly(test_support::ScriptedChild& child, unsigned seed) {
-  std::mt19937 random(seed);
-  std::uniform_real_distribution<float> x(0, 1920);
-  std::uniform_real_distribution<float> y(0, 1080);
-  for (int move = 0; move < 120 && child.active_scene() == "PizzaCooking"; ++move) {
-    const engine::Vector2 at{x(random), y(random)};
-    switch (random() % 5) {
-      case 0:
-      case 1:
-        child.tap(at);
-        break;
-      case 2:
-        child.tap(at);
-        child.tap(at);
-        break;
-      case 3:
-        child.swipe(at, {x(random), y(random)});
-        break;
-      default:
-        child.key(engine::KeyCode::Escape);
-        break;
-    }
-    child.step(static_cast<int>(random() % 20));
-  }
-}
-
 class PizzaKitchenSteps : public ::testing::TestWithParam<bool> {};
 
 // While the dots wait to be tapped, or the toppings to be put on, random input
@@ -78,7 +51,8 @@ TEST_P(PizzaKitchenSteps, SurviveRandomInput) {
   } else {
     ASSERT_TRUE(child.wait_voice_started("pizza-qz-69"));
   }
-  PlayRandomly(child, toppings ? 7 : 11);
+  std::mt19937 random(toppings ? 7 : 11);
+  pizza_child::PlayRandomly(child, random, "PizzaCooking", 120);
   for (const auto& record : child.log().records()) {
     EXPECT_LT(record.level, engine::LogLevel::Error) << record.message;
   }
