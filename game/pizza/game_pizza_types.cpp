@@ -23,6 +23,7 @@
 #include "game/pizza/pizza_finish_step_types.hpp"
 #include "game/pizza/pizza_step_types.hpp"
 #include "game/pizza/pizza_tool_kit_types.hpp"
+#include "game/pizza/pizza_topping_types.hpp"
 #include "game/pizza/progress/multiple_visible_positions.hpp"
 #include "game/pizza/progress/simple_indicator_panel.hpp"
 #include "game/pizza/scenes/pizza_scenes_types.hpp"
@@ -126,7 +127,9 @@ void RegisterPizzaTemplate() {
       .field("onPizzaDefaultAlpha", &IngredientManager::onPizzaDefaultAlpha);
   Component<IngredientManagerToPour, IngredientManager>("IngredientManagerToPour",
                                                         "Game.Scripts.Pizza.IngredientManagerToPour");
-  engine::describe<IngredientManagerToPour>().field("layersToDraw", &IngredientManagerToPour::layersToDraw);
+  engine::describe<IngredientManagerToPour>()
+      .field("brush", &IngredientManagerToPour::brush)
+      .field("layersToDraw", &IngredientManagerToPour::layersToDraw);
   Component<PizzaManager>("PizzaManager", "Game.Scripts.Pizza.PizzaManager");
   engine::describe<PizzaManager>()
       .field("pizzaName", &PizzaManager::pizzaName)
@@ -176,7 +179,8 @@ void RegisterCookingFlow() {
       .field("stepsController", &EnvironmentController::stepsController)
       .field("rollerController", &EnvironmentController::rollerController)
       .field("gravyBoatController", &EnvironmentController::gravyBoatController)
-      .field("cuttingKnifeController", &EnvironmentController::cuttingKnifeController);
+      .field("cuttingKnifeController", &EnvironmentController::cuttingKnifeController)
+      .field("cuttingController", &EnvironmentController::cuttingController);
 }
 
 }  // namespace
@@ -192,6 +196,7 @@ void RegisterGamePizzaTypes() {
   RegisterPizzaToolKitTypes();
   RegisterPizzaStepTypes();
   RegisterPizzaFinishStepTypes();
+  RegisterPizzaToppingTypes();
   RegisterPizzaSceneTypes();
 }
 

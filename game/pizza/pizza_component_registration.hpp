@@ -14,4 +14,10 @@ const engine::TypeInfo& Component(const char* short_name, const char* full_name)
       {.short_name = short_name, .full_name = full_name, .module = kPizzaModule});
 }
 
+// Registers a pizza value type (a record inside an authored field).
+template <class T>
+const engine::TypeInfo& ValueType(const char* short_name, const char* full_name) {
+  return engine::register_value_type<T>({.short_name = short_name, .full_name = full_name, .module = kPizzaModule});
+}
+
 }  // namespace Game::Scripts

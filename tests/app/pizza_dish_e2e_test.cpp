@@ -6,6 +6,7 @@
 
 #include "engine/core/scene_object.hpp"
 #include "engine/core/transform.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "game/pizza/data/prefs_helper.hpp"
 #include "game/pizza/scenes/ingridient_panel_controller.hpp"
 #include "game/shell/map/map_controller.hpp"
@@ -28,9 +29,9 @@ class PizzaDish : public ::testing::TestWithParam<Dish> {};
 
 // The pizza dish as a child plays it from the map: the intro with its lines,
 // a pizza chosen from the grid and confirmed on its card, the kitchen (the
-// dough rolled out with the pin, the sauce poured from the gravy boat, the
-// pizza baked on the conveyor, sliced with the knife and put into its box),
-// the eating cutscene and the map again.
+// dough rolled out with the pin and cut along its dots, the sauce poured from
+// the gravy boat, the toppings put on, the pizza baked on the conveyor, sliced
+// with the knife and put into its box), the eating cutscene and the map again.
 TEST_P(PizzaDish, FromTheMapThroughTheIntroAndTheCutsceneBackToTheMap) {
   const Dish dish = GetParam();
   test_support::ScriptedChild child;

@@ -7,6 +7,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/prefs/preference_store.hpp"
 #include "game/pizza/data/pizza_names.hpp"
+#include "game/pizza/data/prefs_helper.hpp"
 #include "game/pizza/pizza/pizza_manager.hpp"
 #include "pizza_kitchen_child.hpp"
 #include "support/child/scripted_child.hpp"
@@ -21,14 +22,21 @@ std::vector<PizzaType::PizzaName> EveryPizza() {
   return pizzas;
 }
 
-// The kitchen started straight as `--scene PizzaCooking` does, with the
-// chosen pizza stored: the child cooks it through every step until the
-// kitchen asks for the eating scene, and nothing logs an error.
+// The kitchen started straight as `game_headless --scene PizzaCooking` starts
+// it, with the chosen pizza stored: the child cooks it through every step (its
+// dough rolled and cut along its own dots, its sauce, its own toppings, baked,
+// sliced and boxed) until the kitchen asks for the eating scene, and nothing
+// logs an error. The Margarita run is committed as
+// tests/data/pizza/kitchen_margarita.input.
 TEST_P(PizzaKitchen, TheChildCooksThePizzaUntilTheEatingScene) {
   const PizzaType::PizzaName pizza = GetParam();
-  test_support::ScriptedChild child({.seed = 1, .start_scene = "PizzaCooking"});
-  child.engine().prefs().set_int("ID_FOR_COOK", static_cast<int>(pizza));
+  test_support::ScriptedChild child({.seed = 1, .start_scene = "PizzaCooking"}, [pizza](engine::Engine& engine) {
+    engine.prefs().set_int(PrefsHelper::kPizzaIdKey, static_cast<int>(pizza));
+  });
+  ASSERT_TRUE(child.wait_for_scene("PizzaCooking"));
+  ASSERT_TRUE(child.wait_fade_gone());
   pizza_kitchen::CookInTheKitchen(child);
+  ASSERT_FALSE(::testing::Test::HasFatalFailure());
   const auto cooked = child.engine().find_objects_of_type<Game::Scripts::Pizza::PizzaManager>();
   ASSERT_EQ(cooked.size(), 1U);
   EXPECT_EQ(cooked[0]->PizzaName(), pizza);
@@ -41,25 +49,32 @@ TEST_P(PizzaKitchen, TheChildCooksThePizzaUntilTheEatingScene) {
   if (pizza == PizzaType::PizzaName::Margarita) child.keep_run("KitchenMargarita");
 }
 
-// Random input at the start of each of the last steps (and on through them
-// while the kitchen lasts) logs no error.
-TEST(PizzaKitchenLastSteps, SurviveRandomInput) {
-  std::mt19937 random(5);
-  for (const char* step : {"bake", "slice", "box"}) {
-    SCOPED_TRACE(step);
-    test_support::ScriptedChild child({.seed = 1, .start_scene = "PizzaCooking"});
-    pizza_kitchen::CookInTheKitchen(child, step);
-    ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    child.step(90);  // the step has begun
-    pizza_kitchen::PlayRandomly(child, random, 200);
-    for (const auto& record : child.log().records()) {
-      EXPECT_LT(record.level, engine::LogLevel::Error) << record.message;
-    }
+INSTANTIATE_TEST_SUITE_P(Pizzas, PizzaKitchen, ::testing::ValuesIn(EveryPizza()),
+                         [](const auto& info) { return std::string(engine::enum_name(info.param)); });
+
+class PizzaKitchenSteps : public ::testing::TestWithParam<const char*> {};
+
+// Random input once a step has begun (and on through the kitchen while it
+// lasts) logs no error: while the dots wait to be tapped, the toppings to be
+// put on, the pizza to be put on the belt, sliced and boxed.
+TEST_P(PizzaKitchenSteps, SurviveRandomInput) {
+  const std::string step = GetParam();
+  test_support::ScriptedChild child({.seed = 5, .start_scene = "PizzaCooking"});
+  ASSERT_TRUE(child.wait_for_scene("PizzaCooking"));
+  ASSERT_TRUE(child.wait_fade_gone());
+  pizza_kitchen::CookInTheKitchen(child, step);
+  ASSERT_FALSE(::testing::Test::HasFatalFailure());
+  pizza_kitchen::WaitForTheStep(child, step);
+  ASSERT_FALSE(::testing::Test::HasFatalFailure());
+  std::seed_seq seeds(step.begin(), step.end());
+  std::mt19937 random(seeds);
+  pizza_kitchen::PlayRandomly(child, random, 200);
+  for (const auto& record : child.log().records()) {
+    EXPECT_LT(record.level, engine::LogLevel::Error) << record.message;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pizzas, PizzaKitchen,
-                         ::testing::ValuesIn(EveryPizza()),
-                         [](const auto& info) { return std::string(engine::enum_name(info.param)); });
+INSTANTIATE_TEST_SUITE_P(Kitchen, PizzaKitchenSteps, ::testing::Values("cut", "toppings", "bake", "slice", "box"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

@@ -26,8 +26,10 @@ void EnvironmentController::OnBeforeStepChange(ACookingStepController& step) {
 
 void EnvironmentController::ClearTableForIngredients() {
   if (rollerController) rollerController->MoveRollerOut();
+  if (cuttingController) cuttingController->MoveKnifeOut();
   if (gravyBoatController) gravyBoatController->MoveGravyBoatOut();
   if (stepsController) stepsController->MoveRecipeOut();
+  if (cuttingController) cuttingController->HideDough();
   if (gravyBoatController) gravyBoatController->HideDrawSauce();
 }
 

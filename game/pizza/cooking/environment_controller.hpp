@@ -4,6 +4,7 @@
 #include "engine/core/script.hpp"
 #include "game/pizza/cooking/a_cooking_step_controller.hpp"
 #include "game/pizza/cooking/cooking_steps_controller.hpp"
+#include "game/pizza/cutting/cooking_cutting_controller.hpp"
 #include "game/pizza/tools/cutting_knife_controller.hpp"
 #include "game/pizza/tools/gravy_boat_controller.hpp"
 #include "game/pizza/tools/roller_controller.hpp"
@@ -18,6 +19,7 @@ class EnvironmentController : public engine::Script {
   engine::Ref<Controller::RollerController> rollerController;
   engine::Ref<Controller::GravyBoatController> gravyBoatController;
   engine::Ref<Controller::CuttingKnifeController> cuttingKnifeController;
+  engine::Ref<Forvantel::Assets::GameData::Scripts::Cooking::Cutting::CookingCuttingController> cuttingController;
 
   void on_enable() override;
   void on_disable() override;
@@ -26,8 +28,8 @@ class EnvironmentController : public engine::Script {
 
  private:
   engine::Delegate<void(ACookingStepController&)> StepHandler();
-  // Before the toppings: the pin, the gravy boat and the recipe board leave and the painted sauce is put
-  // away.
+  // Before the toppings: the pin, the dough knife, the gravy boat and the recipe board leave, the plain and
+  // cut dough and the painted sauce are put away.
   void ClearTableForIngredients();
 };
 

@@ -67,13 +67,14 @@ void HideFinger() {
 }
 
 void ShowVoiceTimedHint(const std::string& key, const engine::Ref<engine::Transform>& tool,
-                        KWO_Tutorials::FingerTutorial::PrimitivePtr secondGesture) {
+                        KWO_Tutorials::FingerTutorial::PrimitivePtr secondGesture, bool wholeSecondsHold) {
   VoiceController& voice = GetVoiceController();
   voice.PlayVoice(key);
   const float timeLeft = static_cast<float>(voice.PlayingSound);
-  auto hold = std::make_shared<KWO_Tutorials::TapNHold>(tool, timeLeft);
+  const float wholeSeconds = std::floor(timeLeft);
+  auto hold = std::make_shared<KWO_Tutorials::TapNHold>(tool, wholeSecondsHold ? wholeSeconds : timeLeft);
   hold->SetParent(tool);
-  ShowFinger({std::move(hold), std::move(secondGesture)}, static_cast<int>(std::floor(timeLeft)));
+  ShowFinger({std::move(hold), std::move(secondGesture)}, static_cast<int>(wholeSeconds));
 }
 
 void SetCurrentHelperItem(engine::Ref<engine::Component> item) { StateOf()._currentHelperItem = std::move(item); }

@@ -31,9 +31,10 @@ void HideFinger();
 // The voice-timed hint of the steps: queues the instruction's key, reads the
 // time left of the voice line (the older line's when one was playing), shows a
 // tap-and-hold on `tool` for that time, following it, then `secondGesture`,
-// with the time cut to whole seconds as the pass count.
+// with the time cut to whole seconds as the pass count (and as the hold's
+// length too with `wholeSecondsHold`).
 void ShowVoiceTimedHint(const std::string& key, const engine::Ref<engine::Transform>& tool,
-                        KWO_Tutorials::FingerTutorial::PrimitivePtr secondGesture);
+                        KWO_Tutorials::FingerTutorial::PrimitivePtr secondGesture, bool wholeSecondsHold = false);
 // `item` must implement Game::Scripts::Vorlo::IHelperItem; set by each step when it is initiated.
 void SetCurrentHelperItem(engine::Ref<engine::Component> item);
 

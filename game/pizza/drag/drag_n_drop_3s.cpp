@@ -22,9 +22,7 @@ float SqrDistance(engine::Vector3 a, engine::Vector3 b) {
 void DragNDrop3S::awake() {
   _scaleTweeness.clear();
   if (!_movableObject) _movableObject = object().ref();
-  if (!_camera) {
-    if (engine::Camera* main = engine::Camera::main_camera()) _camera = main->ref_as<engine::Camera>();
-  }
+  FindMainCamera();
   if (useGestureLibrary) ConnectGestureLibrary();
   if (moveToTargetByTapDivideBy2N5) moveToTargetByTap = false;
 }
@@ -90,8 +88,16 @@ engine::Ref<engine::Transform> DragNDrop3S::MovableRef() const {
   return Movable().ref_as<engine::Transform>();
 }
 
+// An object made while the scene is still waking (before the camera is
+// enabled) finds no main camera yet: it looks again when a drag starts.
+void DragNDrop3S::FindMainCamera() {
+  if (_camera) return;
+  if (engine::Camera* main = engine::Camera::main_camera()) _camera = main->ref_as<engine::Camera>();
+}
+
 void DragNDrop3S::OnDragStart() {
   if (!isActive || !_movableObject) return;
+  FindMainCamera();
   if (moveToTargetByTap) {
     IsDragging = false;
     _useRotation = false;

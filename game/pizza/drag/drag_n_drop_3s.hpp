@@ -109,6 +109,7 @@ class DragNDrop3S : public engine::Script, public engine::PointerHandler {
 
   void SetActive(bool active) { isActive = active; }
   void UpdateDefaults();
+  void FindMainCamera();
   bool IsCorrectDrop() const;
   void MoveToTarget();
   void RestorePositions();

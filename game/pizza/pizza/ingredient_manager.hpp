@@ -9,6 +9,7 @@
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/text/enum_table.hpp"
+#include "game/pizza/brush/brush.hpp"
 #include "game/pizza/data/pizza_names.hpp"
 
 namespace Game::Scripts::Pizza {
@@ -61,11 +62,13 @@ class IngredientManager : public engine::Script {
   bool _isBlocked = false;
 };
 
-// A poured ingredient (grated cheese): painted in `layersToDraw` layers.
+// A poured ingredient (grated cheese): painted with `brush` in `layersToDraw` layers.
 class IngredientManagerToPour : public IngredientManager {
  public:
+  std::shared_ptr<Vorlo::Brush> brush;
   std::int32_t layersToDraw = 1;
 
+  const std::shared_ptr<Vorlo::Brush>& IngredientBrush() const { return brush; }
   std::int32_t LayersToDraw() const { return layersToDraw; }
 };
 

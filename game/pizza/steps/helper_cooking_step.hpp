@@ -35,6 +35,8 @@ class HelperCookingStep : public ACookingStepController, public Vorlo::IHelperIt
   void RaiseInactiveHelper() { _inactiveHelper.raise(); }
   // Marks the step complete and reports its success.
   void FinishStep();
+  // Reports a failure (the framework then stops).
+  void FailStep() { _cookStepFinish.raise(*this, false); }
 
  private:
   engine::Event<> _cookStepStart;

@@ -162,8 +162,16 @@ void register_ui_types() {
       .field("m_VerticalScrollbar", &ScrollView::vertical_scrollbar);
   register_component<Outline>(named("Outline", "Engine.UI.Outline"));
   describe<Outline>().field("m_EffectColor", &Outline::effect_color).field("m_EffectDistance", &Outline::effect_distance);
-  register_component<HorizontalLayout>(named("HorizontalLayoutGroup", "Engine.UI.HorizontalLayoutGroup"));
-  register_component<VerticalLayout>(named("VerticalLayoutGroup", "Engine.UI.VerticalLayoutGroup"));
+  register_component<LayoutGroup>(named("LayoutGroup", "Engine.UI.LayoutGroup"));
+  describe<LayoutGroup>()
+      .field("m_Spacing", &LayoutGroup::spacing)
+      .field("m_ChildAlignment", &LayoutGroup::child_alignment)
+      .field("m_ChildControlWidth", &LayoutGroup::control_child_width)
+      .field("m_ChildControlHeight", &LayoutGroup::control_child_height)
+      .field("m_ChildForceExpandWidth", &LayoutGroup::force_expand_width)
+      .field("m_ChildForceExpandHeight", &LayoutGroup::force_expand_height);
+  register_component<HorizontalLayout, LayoutGroup>(named("HorizontalLayoutGroup", "Engine.UI.HorizontalLayoutGroup"));
+  register_component<VerticalLayout, LayoutGroup>(named("VerticalLayoutGroup", "Engine.UI.VerticalLayoutGroup"));
   const TypeInfo& page_view = register_component<PageView>(named("PageView", "Engine.UI.PageView"));
   // Buttons turn the book through authored event bindings.
   MethodRegistry::instance().add(page_view, "next", MethodArgKind::None,

@@ -45,7 +45,7 @@ bool voice_playing(std::string_view line) {
 
 }  // namespace
 
-ScriptedChild::ScriptedChild(Options options)
+ScriptedChild::ScriptedChild(Options options, const std::function<void(engine::Engine&)>& before_boot)
     : offers_left_out_(options.start_scene.empty() ? nullptr : std::make_unique<KWO::SceneOffersLeftOut>()),
       engine_(shipped_game(data_.path(), options.start_scene)), render_(engine_, std::make_shared<engine::render::NullBackend>()) {
   // Seeded before anything is attached, as the run loop seeds it: the
@@ -56,6 +56,7 @@ ScriptedChild::ScriptedChild(Options options)
   engine::sdk::android::install_android_stand_ins(engine_.module_state<engine::android::NativeRegistry>(), engine_,
                                                   {.delivery = engine::android::DeliveryMode::Synchronous});
   app::attach_services(engine_);
+  if (before_boot) before_boot(engine_);
   // As the run loop boots: the boot scene first, then every change is logged.
   engine_.scenes().boot();
   scene_log_ = fmt::format("scene: {}\n", active_scene());

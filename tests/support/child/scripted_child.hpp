@@ -52,7 +52,9 @@ class ScriptedChild {
     std::string start_scene;
   };
 
-  explicit ScriptedChild(Options options);
+  // `before_boot` runs on the engine just before the boot scene loads (the
+  // stored preferences a run starts with, as a data folder would hold them).
+  explicit ScriptedChild(Options options, const std::function<void(engine::Engine&)>& before_boot = {});
   ScriptedChild() : ScriptedChild(Options{}) {}
   ScriptedChild(const ScriptedChild&) = delete;
   ScriptedChild& operator=(const ScriptedChild&) = delete;

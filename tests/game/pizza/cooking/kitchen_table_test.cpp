@@ -17,6 +17,7 @@ using Game::Scripts::Cooking::CookingStepsController;
 using Game::Scripts::Cooking::CookingStepsGroup;
 using Game::Scripts::Cooking::ECookingSteps;
 using Game::Scripts::Cooking::EnvironmentController;
+using Forvantel::Assets::GameData::Scripts::Cooking::Cutting::CookingCuttingController;
 
 // The recipe board, the pin and the gravy boat at the origin, with their out
 // place at (-6, 0), the steps controller and the table clean-up.
@@ -44,7 +45,18 @@ class KitchenTableTest : public PizzaTest {
     boat_->outPosition = outPlace;
     environment.gravyBoatController =
         boat_->ref_as<Game::Scripts::Cooking::Controller::GravyBoatController>();
+    cutter_ = &engine_.create_object("Cutter").add_component<CookingCuttingController>();
+    cutter_->knife = engine_.create_object("Knife").transform().ref_as<engine::Transform>();
+    cutter_->knifeOutPosition = outPlace;
+    for (auto* dough : {&cutter_->doughSpriteRenderer, &cutter_->selectedDoughSpriteRenderer}) {
+      *dough = engine_.create_object("Dough").add_component<engine::SpriteRenderer>().ref_as<engine::SpriteRenderer>();
+    }
+    environment.cuttingController = cutter_->ref_as<CookingCuttingController>();
     step_ = &engine_.create_object("Step").add_component<FakeCookingStep>();
+  }
+  bool DoughShown() const {
+    return cutter_->doughSpriteRenderer->object().active_self() ||
+           cutter_->selectedDoughSpriteRenderer->object().active_self();
   }
   void Announce(ECookingSteps value) {
     step_->cookStep = value;
@@ -57,6 +69,7 @@ class KitchenTableTest : public PizzaTest {
   Game::Scripts::Cooking::Controller::RollerController* pin_ = nullptr;
   Game::Scripts::Cooking::Controller::GravyBoatController* boat_ = nullptr;
   CookingStepsController* controller_ = nullptr;
+  CookingCuttingController* cutter_ = nullptr;
   FakeCookingStep* step_ = nullptr;
 };
 
@@ -72,7 +85,7 @@ TEST_F(KitchenTableTest, StartingToCookPutsThePizzasRecipeOnTheBoard) {
   EXPECT_EQ(board_->sprite, recipe);
 }
 
-TEST_F(KitchenTableTest, TheRecipeBoardAndTheSauceToolsLeaveBeforeTheIngredientStepOnly) {
+TEST_F(KitchenTableTest, TheRecipeBoardTheSauceToolsAndTheCutterLeaveBeforeTheIngredientStepOnly) {
   for (const ECookingSteps value :
        {ECookingSteps::Step1RollOutDough, ECookingSteps::Step2CutDough, ECookingSteps::Step22GreaseDough,
         ECookingSteps::Step7Bake, ECookingSteps::Step8CuttingPizza, ECookingSteps::Step9PutPizzaIntoBox}) {
@@ -82,6 +95,8 @@ TEST_F(KitchenTableTest, TheRecipeBoardAndTheSauceToolsLeaveBeforeTheIngredientS
   EXPECT_EQ(BoardPosition(), engine::Vector3::zero());
   EXPECT_TRUE(pin_->object().active_self());
   EXPECT_TRUE(boat_->object().active_self());
+  EXPECT_TRUE(cutter_->knife->object().active_self());
+  EXPECT_TRUE(DoughShown());
 
   Announce(ECookingSteps::Step5GrindIngredients);
   Step(3);
@@ -91,6 +106,9 @@ TEST_F(KitchenTableTest, TheRecipeBoardAndTheSauceToolsLeaveBeforeTheIngredientS
   EXPECT_EQ(BoardPosition(), engine::Vector3(-6.0F, 0.0F, 0.0F));
   EXPECT_FALSE(board_->object().active_self());
   EXPECT_FALSE(boat_->object().active_self());  // 0.5 s
+  EXPECT_EQ(cutter_->knife->position(), engine::Vector3(-6.0F, 0.0F, 0.0F));
+  EXPECT_FALSE(cutter_->knife->object().active_self());
+  EXPECT_FALSE(DoughShown()) << "the plain and the cut dough are put away at once";
   Step(7);
   EXPECT_EQ(pin_->transform().position(), engine::Vector3(-6.0F, 0.0F, 0.0F));  // 1.2 s
   EXPECT_FALSE(pin_->object().active_self());

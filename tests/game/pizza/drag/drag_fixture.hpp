@@ -84,6 +84,14 @@ class DragTest : public PizzaTest {
     drag.PositionRestored.add([this] { trace_.push_back("PositionRestored"); });
   }
 
+  // The real pointer pressed at `from` and moved to `to`, a frame each.
+  void PressAndMove(engine::Vector2 from, engine::Vector2 to) {
+    inject_.press(Screen(from));
+    Step();
+    inject_.move(Screen(to));
+    Step();
+  }
+
   engine::Vector2 Screen(engine::Vector2 world) const {
     const engine::Vector3 screen = camera_->world_to_screen({world.x, world.y, 0});
     return {screen.x, screen.y};

@@ -215,10 +215,7 @@ TEST_F(DragTest, AnAxisLockHoldsTheOtherCoordinate) {
 
 TEST_F(DragTest, TheColliderHooksFollowTheRealPointer) {
   auto& tool = Tool<DragNDrop3SSimple>([](auto& drag) { drag.moveMomentarily = true; });
-  inject_.press(Screen({0, 0}));
-  Step();
-  inject_.move(Screen({2, 1}));
-  Step();
+  PressAndMove({0, 0}, {2, 1});
   EXPECT_NEAR(tool.transform().position().x, 2, 0.1F);
   EXPECT_NEAR(tool.transform().position().y, 1, 0.1F);
   inject_.move(Screen({4, 0}));
@@ -227,6 +224,17 @@ TEST_F(DragTest, TheColliderHooksFollowTheRealPointer) {
   Step();
   EXPECT_EQ(trace_.front(), "DragStart");
   EXPECT_NE(std::find(trace_.begin(), trace_.end(), "DragEnd(true)"), trace_.end());
+}
+
+// A tool made while the scene still wakes, before its camera is enabled,
+// follows the finger once the camera is there.
+TEST_F(DragTest, AToolMadeBeforeTheCameraFollowsThePointerOnceItIsThere) {
+  camera_->set_enabled(false);
+  auto& tool = Tool<DragNDrop3SSimple>([](auto& drag) { drag.moveMomentarily = true; });
+  camera_->set_enabled(true);
+  PressAndMove({0, 0}, {2, 1});
+  EXPECT_NEAR(tool.transform().position().x, 2, 0.1F);
+  EXPECT_NEAR(tool.transform().position().y, 1, 0.1F);
 }
 
 TEST_F(DragTest, GestureConnectedToolsAllReactToOneDrag) {

@@ -7,6 +7,7 @@
 #include "game/pizza/brush/ingredient_draw_controller.hpp"
 #include "game/pizza/drag/simple_drag_n_drop.hpp"
 #include "game/pizza/draw/gravy_boat_draw_controller.hpp"
+#include "game/pizza/pizza/ingredient_manager.hpp"
 #include "game/pizza/pizza_fixture.hpp"
 #include "service/core/startup/startup_hooks.hpp"
 
@@ -16,6 +17,7 @@ namespace {
 using Game::Scripts::Cooking::Controller::GravyBoatDrawController;
 using Game::Scripts::Cooking::Controller::IngredientDrawController;
 using Game::Scripts::Helpers::SimpleDragNDrop;
+using Game::Scripts::Pizza::IngredientManagerToPour;
 
 // The kits' fields, asset references and bound methods as a scene file spells them.
 TEST_F(PizzaTest, AuthoredToolsReadTheirFieldsAndBindTheirMethods) {
@@ -63,6 +65,11 @@ TEST_F(PizzaTest, AuthoredToolsReadTheirFieldsAndBindTheirMethods) {
   EXPECT_EQ(pour->brush->Pixels()->At(1, 0).a, 255);
   EXPECT_EQ(engine_.resources().load<Game::Scripts::Vorlo::Brush>("Pizza/TestBrush"), pour->brush)
       << "one shared asset";
+
+  auto* cheese = kitchen->transform().find("Cheese")->object().get_component<IngredientManagerToPour>();
+  ASSERT_NE(cheese, nullptr);
+  EXPECT_EQ(cheese->IngredientBrush(), pour->brush) << "the poured piece paints with the same asset";
+  EXPECT_EQ(cheese->LayersToDraw(), 2);
   EXPECT_EQ(log_.count(engine::LogLevel::Warning), 0U);
   EXPECT_EQ(log_.count(engine::LogLevel::Error), 0U);
 }

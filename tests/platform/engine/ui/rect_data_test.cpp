@@ -7,6 +7,7 @@
 #include "engine/render/render_world.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/layout_group.hpp"
 #include "engine/ui/rect_transform.hpp"
 
 namespace engine::ui {
@@ -71,6 +72,29 @@ TEST(CanvasData, TheSortingLayerAndOrderAreAuthored) {
   EXPECT_EQ(canvas->sorting_layer_name(), "interface");
   EXPECT_EQ(canvas->sorting_order, 3);
   EXPECT_EQ(dump_object(*asset->root())["components"][0]["fields"]["m_SortingLayerName"], "interface");
+}
+
+// A layout group's spacing, alignment and child control are authored on either axis.
+TEST(LayoutGroupData, SpacingAlignmentAndChildControlAreAuthored) {
+  engine::testing::register_authored_fixture();
+  Engine engine;
+  engine::testing::FakeResolver resolver(engine);
+  LogCapture capture;
+  const auto asset = engine::testing::load_template_text(
+      R"({"format": 1, "root": {"name": "Row", "rect_transform": {}, "components": [{"type": "HorizontalLayoutGroup",
+        "fields": {"m_Spacing": 40, "m_ChildAlignment": "MiddleLeft", "m_ChildControlWidth": false,
+        "m_ChildForceExpandHeight": false}}]}})",
+      "Row", resolver, engine);
+  ASSERT_TRUE(asset && asset->root());
+  EXPECT_TRUE(capture.records().empty());
+  const auto* row = asset->root()->get_component<HorizontalLayout>();
+  ASSERT_NE(row, nullptr);
+  EXPECT_FLOAT_EQ(row->spacing, 40);
+  EXPECT_EQ(row->child_alignment, TextAnchor::MiddleLeft);
+  EXPECT_FALSE(row->control_child_width);
+  EXPECT_TRUE(row->control_child_height) << "unauthored fields keep their defaults";
+  EXPECT_FALSE(row->force_expand_height);
+  EXPECT_TRUE(row->force_expand_width);
 }
 
 TEST(RectTransformData, ARectBlockOnAPlainTemplateInstanceWarns) {
