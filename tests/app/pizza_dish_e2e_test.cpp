@@ -2,22 +2,17 @@
 
 #include <random>
 #include <string>
-#include <vector>
 
 #include "engine/core/scene_object.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "game/pizza/data/prefs_helper.hpp"
-#include "game/pizza/scenes/ingridient_panel_controller.hpp"
-#include "game/shell/map/map_controller.hpp"
+#include "pizza_dish_child.hpp"
 #include "pizza_kitchen_child.hpp"
 #include "service/core/scenes/scene_loader_base.hpp"
 #include "support/child/scripted_child.hpp"
 
 namespace {
-
-constexpr int kOpeningFrames = 20 * 60;  // the intro's lines run about 15 s
-constexpr int kCutsceneFrames = 30 * 60;
 
 struct Dish {
   const char* key;
@@ -35,28 +30,11 @@ class PizzaDish : public ::testing::TestWithParam<Dish> {};
 TEST_P(PizzaDish, FromTheMapThroughTheIntroAndTheCutsceneBackToTheMap) {
   const Dish dish = GetParam();
   test_support::ScriptedChild child;
-  ASSERT_TRUE(child.wait_for_scene("MainMenu"));
-  child.step(6 * 60);
-  ASSERT_TRUE(child.wait_fade_gone(120));
-  ASSERT_TRUE(child.tap("MenuCanvas/Play"));
-  ASSERT_TRUE(child.wait_for_scene("Map"));
-  auto* map = child.find("MapController")->get_component<KWO::MapController>();
-  bool started = false;
-  map->OnStart.add_listener([&] { started = true; });
-  ASSERT_TRUE(child.wait_until("the map to start", [&] { return started; }));
+  ASSERT_NO_FATAL_FAILURE(pizza_dish::GoToTheMap(child));
   ASSERT_TRUE(child.tap("Dishes/PizzaIntro"));
 
   ASSERT_TRUE(child.wait_for_scene("PizzaIntro"));
-  ASSERT_TRUE(child.wait_active("MenuCanvas/Grid", kOpeningFrames));
-  ASSERT_TRUE(child.tap(std::string("MenuCanvas/Grid/Pizza") + std::to_string(dish.id)));
-  ASSERT_TRUE(child.wait_active("MenuCanvas/RecipeCard"));
-  auto* panel = child.find("Director")->get_component<IngridientPanelController>();
-  ASSERT_NE(panel, nullptr);
-  EXPECT_EQ(panel->currentPizza.name, dish.pizza);
-  const engine::Transform& choose = *panel->_buttonChoosePizza;
-  ASSERT_TRUE(child.wait_until("the choose button to grow",
-                               [&] { return choose.local_scale().x >= panel->_scaleButtonDefault.x; }));
-  ASSERT_TRUE(child.tap("MenuCanvas/RecipeCard/Choose"));
+  ASSERT_NO_FATAL_FAILURE(pizza_dish::ChooseThePizza(child, dish.id, dish.pizza));
 
   ASSERT_TRUE(child.wait_for_scene("PizzaCooking"));
   EXPECT_EQ(PrefsHelper::GetPizzaIDToCook(), dish.id);
@@ -64,10 +42,8 @@ TEST_P(PizzaDish, FromTheMapThroughTheIntroAndTheCutsceneBackToTheMap) {
   pizza_kitchen::CookInTheKitchen(child);
 
   ASSERT_TRUE(child.wait_for_scene("PizzaEating"));
-  ASSERT_TRUE(child.wait_for_scene("Map", kCutsceneFrames));
-  for (const auto& record : child.log().records()) {
-    EXPECT_LT(record.level, engine::LogLevel::Error) << record.message;
-  }
+  ASSERT_TRUE(child.wait_for_scene("Map", pizza_dish::kCutsceneFrames));
+  pizza_dish::ExpectNoErrorLogged(child);
   EXPECT_EQ(child.scene_log(),
             "scene: InitScene\nscene: MainMenu\nscene: Map\nscene: PizzaIntro\nscene: PizzaCooking\n"
             "scene: PizzaEating\nscene: Map\n");
@@ -89,9 +65,7 @@ TEST(PizzaScenes, SurviveRandomInput) {
     ASSERT_TRUE(child.wait_for_scene(scene));
     pizza_kitchen::PlayRandomly(child, random, 150);
   }
-  for (const auto& record : child.log().records()) {
-    EXPECT_LT(record.level, engine::LogLevel::Error) << record.message;
-  }
+  pizza_dish::ExpectNoErrorLogged(child);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pizzas, PizzaDish,
