@@ -13,6 +13,8 @@
 #include "game/classic/smoothie_play.hpp"
 #include "game/classic/sponge_cake_play.hpp"
 #include "map_start.hpp"
+#include "pizza_dish_child.hpp"
+#include "pizza_kitchen_child.hpp"
 #include "support/child/scripted_child.hpp"
 
 namespace {
@@ -26,6 +28,18 @@ void LeaveByTheBackKey(ScriptedChild& child) {
   ASSERT_TRUE(child.wait_fade_gone());
   child.step(3 * 60);
   child.key(engine::KeyCode::Escape);
+}
+
+// The pizza: the intro, the Margherita chosen, the kitchen's seven steps, the
+// eating cutscene and the map.
+void PlayMargheritaToTheMap(ScriptedChild& child) {
+  ASSERT_TRUE(child.wait_for_scene("PizzaIntro"));
+  ASSERT_NO_FATAL_FAILURE(pizza_dish::ChooseThePizza(child, 0, "Margherita"));
+  ASSERT_TRUE(child.wait_for_scene("PizzaCooking"));
+  ASSERT_TRUE(child.wait_fade_gone());
+  ASSERT_NO_FATAL_FAILURE(pizza_kitchen::CookInTheKitchen(child));
+  ASSERT_TRUE(child.wait_for_scene("PizzaEating"));
+  ASSERT_TRUE(child.wait_for_scene("Map", pizza_dish::kCutsceneFrames));
 }
 
 // A dish button of the map, the scenes its run passes before the map and how
@@ -46,6 +60,7 @@ constexpr Visit kVisits[] = {
     {"Dishes/Biscuit", "Biscuit BiscuitOven BiscuitDecoration Eating", classic_testing::sponge_cake::PlayToTheMap},
     {"Dishes/IceCream", "IceCream Eating", classic_testing::smoothie::PlayToTheMap},
     {"Dishes/NewJam", "NewJam NewJamStove NewJamInBank Eating", classic_testing::jam::PlayToTheMap},
+    {"Dishes/PizzaIntro", "PizzaIntro PizzaCooking PizzaEating", PlayMargheritaToTheMap},
     {"Dishes/Roles", "Roles", LeaveByTheBackKey},
     {"Dishes/CookingScene", "CookingScene", LeaveByTheBackKey},
 };
