@@ -4,6 +4,8 @@
 # Usage: cmake -DHEADLESS=game_headless -DSCRIPT=run.input -DSCENE=Start -DSEED=7
 #              "-DEXPECTED=scene: A;scene: B" -DWORK=dir -P expect_scene_order.cmake
 # EXPECTED_FILE instead of EXPECTED names a file with one expected line a line.
+# The data folder WORK starts empty, unless -DKEEP_DATA=ON goes on with what
+# an earlier run left there.
 if(EXPECTED_FILE)
   file(STRINGS "${EXPECTED_FILE}" EXPECTED)
 endif()
@@ -14,7 +16,9 @@ endif()
 string(REGEX REPLACE "^# frames " "" frames "${frames_line}")
 # The run goes on a little past the script, still before the map's idle auto-start.
 math(EXPR frames "${frames} + 300")
-file(REMOVE_RECURSE "${WORK}")
+if(NOT KEEP_DATA)
+  file(REMOVE_RECURSE "${WORK}")
+endif()
 file(MAKE_DIRECTORY "${WORK}")
 execute_process(
   COMMAND "${HEADLESS}" --scene "${SCENE}" --input "${SCRIPT}" --seed ${SEED} --data-dir "${WORK}" --frames ${frames}
