@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "burrito_play.hpp"
 #include "engine/input/key_code.hpp"
 #include "game/classic/cake_play.hpp"
 #include "game/classic/chain_checks.hpp"
@@ -62,7 +63,9 @@ constexpr Visit kVisits[] = {
     {"Dishes/NewJam", "NewJam NewJamStove NewJamInBank Eating", classic_testing::jam::PlayToTheMap},
     {"Dishes/PizzaIntro", "PizzaIntro PizzaCooking PizzaEating", PlayMargheritaToTheMap},
     {"Dishes/Roles", "Roles", LeaveByTheBackKey},
-    {"Dishes/CookingScene", "CookingScene", LeaveByTheBackKey},
+    {"Dishes/CookingScene",
+     "CookingScene CornCleaning CookingScene SlicingVegetables CookingScene MeatCooking Sunsgrita CookingScene",
+     burrito_testing::PlayToTheMap},
 };
 
 // "A B" as the scene log prints it, the map after it.
