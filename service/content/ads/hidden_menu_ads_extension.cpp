@@ -264,22 +264,21 @@ void HiddenMenuAdsExtension::OnShowRewarded() {
 }
 
 // Hides the page until the full-screen test ad closes; the handler then
-// unsubscribes itself.
+// unsubscribes itself. The handler is owned by its unsubscribe entry and
+// knows itself only weakly, so no handler keeps itself alive.
 void HiddenMenuAdsExtension::ShowPageAgainOn(SafeEvent<void()>& closed, AdType type) {
   SetPageVisible(false);
   auto handler = std::make_shared<Action>();
   *handler = engine::Delegate<void()>::bind(
       life_,
-      [this, &closed, handler, type] {
+      [this, &closed, self = std::weak_ptr<Action>(handler), type] {
         SetPageVisible(true);
-        closed -= *handler;
+        if (const auto pending = self.lock()) closed -= *pending;
         UpdateLastInfo(type);
       },
       handler.get());
   closed += *handler;
-  unsubscribe_.push_back([&closed, weak = std::weak_ptr<Action>(handler)] {
-    if (const auto pending = weak.lock()) closed -= *pending;
-  });
+  unsubscribe_.push_back([&closed, handler] { closed -= *handler; });
 }
 
 void HiddenMenuAdsExtension::OnToggledBanner(bool enabled) {
