@@ -5,7 +5,7 @@
 #include "game/pizza/arrangement/ingredients_type_manager.hpp"
 #include "game/pizza/arrangement/plate_item_controller.hpp"
 #include "game/pizza/arrangement/plate_item_to_pour_controller.hpp"
-#include "game/pizza/arrangement/species_arrangement_controller.hpp"
+#include "game/pizza/arrangement/topping_arrangement_controller.hpp"
 #include "game/pizza/cutting/cooking_cutting_controller.hpp"
 #include "game/pizza/pizza_component_registration.hpp"
 #include "game/pizza/steps/step2_cut_dough.hpp"

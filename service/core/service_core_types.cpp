@@ -31,7 +31,7 @@
 #include "service/core/screen/orientation_monitor.hpp"
 #include "service/core/screen/safe_area_alignment.hpp"
 #include "service/core/screen/safe_area_container.hpp"
-#include "service/core/screen/smart_aspect_ratio.hpp"
+#include "service/core/screen/smart_camera_fit.hpp"
 #include "service/core/settings/editor_kwo_settings.hpp"
 #include "service/core/settings/kwo_settings_data.hpp"
 #include "service/core/startup/splash_movie.hpp"

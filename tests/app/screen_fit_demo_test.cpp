@@ -8,7 +8,7 @@
 #include "engine/render/render_world.hpp"
 #include "engine/scenes/scene_manager.hpp"
 #include "service/core/screen/get_screen.hpp"
-#include "service/core/screen/smart_aspect_ratio.hpp"
+#include "service/core/screen/smart_camera_fit.hpp"
 #include "shipped_game.hpp"
 
 namespace {

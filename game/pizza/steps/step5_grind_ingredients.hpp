@@ -3,7 +3,7 @@
 #include "engine/core/ref.hpp"
 #include "engine/core/transform.hpp"
 #include "game/pizza/arrangement/ingredients_type_manager.hpp"
-#include "game/pizza/arrangement/species_arrangement_controller.hpp"
+#include "game/pizza/arrangement/topping_arrangement_controller.hpp"
 #include "game/pizza/pizza/pizzas_manager.hpp"
 #include "game/pizza/progress/multiple_visible_positions.hpp"
 #include "game/pizza/steps/helper_cooking_step.hpp"

@@ -8,7 +8,7 @@
 #include "service/core/scenes/service_message.hpp"
 #include "service/core/scenes/warning_panel.hpp"
 #include "service/core/screen/alignment.hpp"
-#include "service/core/screen/smart_aspect_ratio.hpp"
+#include "service/core/screen/smart_camera_fit.hpp"
 #include "service/core/settings/editor_kwo_settings.hpp"
 #include "service/core/settings/kwo_settings_data.hpp"
 #include "service/core/ui/canvas_blocker.hpp"

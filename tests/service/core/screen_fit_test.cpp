@@ -11,7 +11,7 @@
 #include "service/core/screen/orientation_monitor.hpp"
 #include "service/core/screen/safe_area_alignment.hpp"
 #include "service/core/screen/safe_area_container.hpp"
-#include "service/core/screen/smart_aspect_ratio.hpp"
+#include "service/core/screen/smart_camera_fit.hpp"
 
 namespace KWO::testing {
 namespace {

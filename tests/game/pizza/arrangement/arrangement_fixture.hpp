@@ -11,7 +11,7 @@
 #include "game/pizza/arrangement/ingredients_type_manager.hpp"
 #include "game/pizza/arrangement/plate_item_controller.hpp"
 #include "game/pizza/arrangement/plate_item_to_pour_controller.hpp"
-#include "game/pizza/arrangement/species_arrangement_controller.hpp"
+#include "game/pizza/arrangement/topping_arrangement_controller.hpp"
 #include "game/pizza/drag/drag_fixture.hpp"
 #include "game/pizza/paint/paint_fixture.hpp"
 #include "game/pizza/pizza/pizzas_manager.hpp"

@@ -1,4 +1,4 @@
-#include "game/pizza/arrangement/species_arrangement_controller.hpp"
+#include "game/pizza/arrangement/topping_arrangement_controller.hpp"
 
 #include "engine/data/instantiate.hpp"
 #include "engine/log/log.hpp"

@@ -1,4 +1,4 @@
-#include "service/core/screen/smart_aspect_ratio.hpp"
+#include "service/core/screen/smart_camera_fit.hpp"
 
 #include <algorithm>
 #include <cmath>
