@@ -8,7 +8,8 @@
 #include "service/core/scenes/scene_offers_left_out.hpp"
 #include "stand_ins.hpp"
 
-// The desktop game: a window on the real clock, with the shared run loop.
+// The desktop game: a window on the real clock (a fixed frame time with --dt),
+// with the shared run loop.
 int main(int argc, char** argv) {
   app::register_modules();
   engine::SteadyClock clock;

@@ -12,8 +12,8 @@ namespace desktop {
 // world and the facts' screen; the render step draws through the window's GL
 // backend and writes the launch options' screenshots; the facts get the OS
 // clipboard, the display's dpi and the screen saver switch; the UI draws in
-// the window's render step; every frame is
-// capped at 60 Hz. Throws when no window or GL context can be made.
+// the window's render step; every frame on the real
+// clock is capped at 60 Hz. Throws when no window or GL context can be made.
 class GameWindow final : public engine::Attachment {
  public:
   GameWindow(engine::Engine& engine, const engine::LaunchOptions& options);
@@ -21,7 +21,10 @@ class GameWindow final : public engine::Attachment {
   GameWindow(const GameWindow&) = delete;
   GameWindow& operator=(const GameWindow&) = delete;
 
-  void after_frame() override { window_.wait_for_next_frame(); }
+  // On a fixed dt (--dt) frames run as fast as they draw: game time no longer follows real time.
+  void after_frame() override {
+    if (engine_->config().clock) window_.wait_for_next_frame();
+  }
   engine::render::RenderSystem& render() { return render_; }
 
  private:

@@ -140,7 +140,7 @@ std::optional<std::string_view> set_fail_on_error(LaunchOptions& options, std::s
 constexpr std::array kOptions{
     OptionDefinition{"--frames", "N", "run N frames, then quit", set_frames},
     OptionDefinition{"--seconds", "S", "run S seconds of game time, then quit", set_seconds},
-    OptionDefinition{"--dt", "S", "frame time of the headless loop (default 1/60)", set_dt},
+    OptionDefinition{"--dt", "S", "fixed frame time (default: 1/60 headless, the real clock in the window)", set_dt},
     OptionDefinition{"--profile", "NAME", "platform profile (default Android)", set_profile},
     OptionDefinition{"--seed", "N", "seed of the shared random generator", set_seed},
     OptionDefinition{"--data-dir", "DIR", "persistent data in DIR/data, cache in DIR/cache", set_data_dir},

@@ -26,7 +26,7 @@ struct ScreenshotRequest {
 struct LaunchOptions {
   std::optional<std::int64_t> frames;  // run this many frames, then quit
   std::optional<double> seconds;       // run this much game time, then quit
-  std::optional<double> dt;            // fixed frame time of the headless loop
+  std::optional<double> dt;            // fixed frame time; unset: 1/60 headless, the window's real clock
   Platform profile = Platform::Android;
   std::optional<std::uint64_t> seed;
   std::optional<std::string> data_dir;  // root of persistent data and cache

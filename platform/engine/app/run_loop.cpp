@@ -14,10 +14,12 @@ namespace engine {
 
 namespace {
 
+// --dt steps every frame by that time, whatever the real clock does, so an
+// input script and the screenshots fall in the same frames as headless.
 EngineConfig config_for(const LaunchOptions& options, const Clock* clock) {
   EngineConfig config;
   config.default_dt = options.dt.value_or(config.default_dt);
-  config.clock = clock;
+  config.clock = options.dt ? nullptr : clock;
   config.load_build_list = true;
   config.layer_names = read_build_layers(config.asset_root);
   config.start_scene = options.scene.value_or("");

@@ -25,14 +25,17 @@ using ScriptedInputSink = std::function<void(const ScriptedInput&)>;
 class Attachment {
  public:
   virtual ~Attachment() = default;
-  // After every frame (the window's frame cap).
+  // After every frame but the last (the window's frame cap, which it skips
+  // when the engine steps a fixed dt).
   virtual void after_frame() {}
 };
 
 // What an executable adds to the shared loop. The defaults make a bare loop:
 // fixed dt, no sleeping, nothing attached.
 struct RunEnvironment {
-  const Clock* clock = nullptr;  // real time; null steps by the options' dt
+  // Real time; null steps by the options' dt. --dt overrides it: the engine
+  // then steps that fixed dt (Engine::config().clock is null).
+  const Clock* clock = nullptr;
   // Once, after the facts are configured and before the first frame: the
   // window opens and the renderer installs its frame hooks here.
   std::function<std::unique_ptr<Attachment>(Engine&, const LaunchOptions&)> attach;

@@ -58,6 +58,38 @@ TEST_F(RunLoopTest, FramesAndSecondsEndTheRunThroughTheQuitPath) {
   }
 }
 
+// The window's real clock drives the frames unless --dt is given: then every
+// frame advances exactly dt, however long it really took.
+TEST_F(RunLoopTest, ADtOptionStepsFixedTimeWhateverTheRealClockDoes) {
+  struct Case {
+    std::optional<double> dt;
+    std::vector<double> expected_times;
+  };
+  const Case cases[] = {
+      {std::nullopt, {0.0, 0.05, 0.35, 0.40}},  // the clock's steps: 0.05, 0.3 (a stall), 0.05
+      {0.25, {0.0, 0.25, 0.5, 0.75}},
+  };
+  for (const Case& c : cases) {
+    LaunchOptions opts = options();
+    opts.frames = 4;
+    opts.dt = c.dt;
+    ManualClock clock;
+    RunEnvironment environment;
+    environment.clock = &clock;
+    RunLoop loop(opts, {}, environment);
+    Engine& engine = loop.engine();
+    EXPECT_EQ(engine.config().clock == nullptr, c.dt.has_value());
+    std::vector<double> times;
+    engine.early_slot().add([&] {
+      times.push_back(engine.time().unscaled_time_precise());
+      clock.advance(engine.time().frame_count() == 2 ? 0.3 : 0.05);
+    });
+    EXPECT_EQ(loop.run(), 0);
+    ASSERT_EQ(times.size(), c.expected_times.size());
+    for (std::size_t i = 0; i < times.size(); ++i) EXPECT_NEAR(times[i], c.expected_times[i], 1e-9) << i;
+  }
+}
+
 TEST_F(RunLoopTest, QuitRequestsAndSignalsEndTheRunAfterTheQuitHooks) {
   struct Case {
     const char* name;
