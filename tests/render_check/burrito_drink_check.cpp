@@ -8,13 +8,16 @@
 
 namespace {
 
+using test_support::render_test::percent;
+
 // The inside of the glass pitcher (assets/Scenes/Sunsgrita.scene.json).
+// Shares of its pixels, so a window and the headless screen are held to the same.
 constexpr float kLeft = 0.0F;
 constexpr float kRight = 1.4F;
 constexpr float kBottom = -3.7F;
 constexpr float kTop = -1.5F;
-constexpr int kMinimumDrink = 15000;
-constexpr int kMostJuiceLayer = 200;
+constexpr double kMinimumDrink = 0.41;
+constexpr double kMostJuiceLayer = 0.0055;
 
 bool MixedDrink(engine::Color32 c) { return c.r > 190 && c.r > c.g + 50 && c.g < 175 && c.b < 160; }
 bool LimeLayer(engine::Color32 c) { return c.g > c.r + 20 && c.g > c.b + 40; }
@@ -24,10 +27,12 @@ bool LimeLayer(engine::Color32 c) { return c.g > c.r + 20 && c.g > c.b + 40; }
 std::vector<std::string> CheckDrink(const engine::CpuImage& image) {
   const test_support::render_test::SceneImage scene(image);
   std::vector<std::string> failures;
-  const int drink = scene.count(kLeft, kBottom, kRight, kTop, MixedDrink);
-  const int lime = scene.count(kLeft, kBottom, kRight, kTop, LimeLayer);
-  if (drink < kMinimumDrink) failures.push_back(fmt::format("only {} drink pixels in the pitcher", drink));
-  if (lime > kMostJuiceLayer) failures.push_back(fmt::format("{} lime-green pixels: the layers are not mixed", lime));
+  const double drink = scene.share(kLeft, kBottom, kRight, kTop, MixedDrink);
+  const double lime = scene.share(kLeft, kBottom, kRight, kTop, LimeLayer);
+  if (drink < kMinimumDrink) failures.push_back(fmt::format("only {} of the pitcher shows the drink", percent(drink)));
+  if (lime > kMostJuiceLayer) {
+    failures.push_back(fmt::format("{} of the pitcher is lime green: the layers are not mixed", percent(lime)));
+  }
   return failures;
 }
 

@@ -8,7 +8,10 @@
 
 namespace {
 
+using test_support::render_test::percent;
+
 // The pan on the hob's burner and the cutting board (assets/Scenes/MeatCooking.scene.json).
+// Shares of each area's pixels, so a window and the headless screen are held to the same.
 constexpr float kPanLeft = 1.5F;
 constexpr float kPanRight = 3.7F;
 constexpr float kPanBottom = -4.0F;
@@ -17,8 +20,8 @@ constexpr float kBoardLeft = -6.7F;
 constexpr float kBoardRight = -2.5F;
 constexpr float kBoardBottom = -3.7F;
 constexpr float kBoardTop = -1.6F;
-constexpr int kMinimumMeat = 3000;
-constexpr int kMostMeatLeft = 200;
+constexpr double kMinimumMeat = 0.058;
+constexpr double kMostMeatLeft = 0.002;
 
 bool RawMeat(engine::Color32 c) { return c.r > 150 && c.g < 110 && c.b > 50 && c.r > c.g + 90; }
 
@@ -26,10 +29,10 @@ bool RawMeat(engine::Color32 c) { return c.r > 150 && c.g < 110 && c.b > 50 && c
 std::vector<std::string> CheckFullPan(const engine::CpuImage& image) {
   const test_support::render_test::SceneImage scene(image);
   std::vector<std::string> failures;
-  const int inPan = scene.count(kPanLeft, kPanBottom, kPanRight, kPanTop, RawMeat);
-  const int onBoard = scene.count(kBoardLeft, kBoardBottom, kBoardRight, kBoardTop, RawMeat);
-  if (inPan < kMinimumMeat) failures.push_back(fmt::format("only {} meat pixels in the pan", inPan));
-  if (onBoard > kMostMeatLeft) failures.push_back(fmt::format("{} meat pixels still on the board", onBoard));
+  const double inPan = scene.share(kPanLeft, kPanBottom, kPanRight, kPanTop, RawMeat);
+  const double onBoard = scene.share(kBoardLeft, kBoardBottom, kBoardRight, kBoardTop, RawMeat);
+  if (inPan < kMinimumMeat) failures.push_back(fmt::format("only {} of the pan shows meat", percent(inPan)));
+  if (onBoard > kMostMeatLeft) failures.push_back(fmt::format("{} of the board still shows meat", percent(onBoard)));
   return failures;
 }
 

@@ -8,13 +8,16 @@
 
 namespace {
 
+using test_support::render_test::percent;
+
 // The dragon lies across the long plate below the centre (assets/Scenes/Dragon.scene.json).
+// Shares of the plate's pixels, so a window and the headless screen are held to the same.
 constexpr float kLeft = -4.8F;
 constexpr float kRight = 4.8F;
 constexpr float kBottom = -2.2F;
 constexpr float kTop = -0.2F;
-constexpr int kMinimumGreen = 2000;
-constexpr int kMaximumWhite = 50;
+constexpr double kMinimumGreen = 0.009;
+constexpr double kMaximumWhite = 0.0002;
 
 bool DragonGreen(engine::Color32 c) { return c.g > 130 && c.g > c.r + 60 && c.g > c.b + 60; }
 bool OutlineWhite(engine::Color32 c) { return c.r >= 253 && c.g >= 253 && c.b >= 253; }
@@ -24,10 +27,12 @@ bool OutlineWhite(engine::Color32 c) { return c.r >= 253 && c.g >= 253 && c.b >=
 std::vector<std::string> CheckDragon(const engine::CpuImage& image) {
   const test_support::render_test::SceneImage scene(image);
   std::vector<std::string> failures;
-  const int green = scene.count(kLeft, kBottom, kRight, kTop, DragonGreen);
-  const int white = scene.count(kLeft, kBottom, kRight, kTop, OutlineWhite);
-  if (green < kMinimumGreen) failures.push_back(fmt::format("only {} green dragon pixels on the plate", green));
-  if (white > kMaximumWhite) failures.push_back(fmt::format("{} white outline pixels: the still picture shows", white));
+  const double green = scene.share(kLeft, kBottom, kRight, kTop, DragonGreen);
+  const double white = scene.share(kLeft, kBottom, kRight, kTop, OutlineWhite);
+  if (green < kMinimumGreen) failures.push_back(fmt::format("only {} of the plate is green dragon", percent(green)));
+  if (white > kMaximumWhite) {
+    failures.push_back(fmt::format("{} of the plate is white outline: the still picture shows", percent(white)));
+  }
   return failures;
 }
 

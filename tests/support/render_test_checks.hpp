@@ -43,6 +43,12 @@ class SceneImage {
     }
     return found;
   }
+  // The part (0..1) of a world rectangle's pixels that pass `test`: the same
+  // for the headless 1920x1080 screen and a 1280x720 window.
+  double share(float x0, float y0, float x1, float y1, const std::function<bool(engine::Color32)>& test) const {
+    const int pixels = (py(y1) - py(y0) + 1) * (px(x1) - px(x0) + 1);
+    return pixels > 0 ? static_cast<double>(count(x0, y0, x1, y1, test)) / pixels : 0.0;
+  }
 
  private:
   const engine::CpuImage& image_;
@@ -52,6 +58,9 @@ class SceneImage {
 inline bool near(engine::Color32 a, engine::Color32 b) {
   return std::abs(a.r - b.r) <= kTolerance && std::abs(a.g - b.g) <= kTolerance && std::abs(a.b - b.b) <= kTolerance;
 }
+
+// A share (0..1) for a failure line: "12.50 %".
+inline std::string percent(double share) { return fmt::format("{:.2f} %", share * 100); }
 
 inline std::string describe(engine::Color32 c) { return fmt::format("({}, {}, {})", c.r, c.g, c.b); }
 
