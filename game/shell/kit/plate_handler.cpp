@@ -18,7 +18,10 @@ engine::Transform* PlateHandler::GetDecorTransform() const {
   return decorTransforms[static_cast<std::size_t>(_currentIndex)].get();
 }
 
-void PlateHandler::start() { _currentIndex = 0; }
+void PlateHandler::start() {
+  _currentIndex = 0;
+  started_ = true;
+}
 
 void PlateHandler::on_enable() {
   engine::gestures::recognizer().touch_started.add(TouchHandler::member(this, &PlateHandler::OnTouchStart, life_token()));
@@ -30,7 +33,7 @@ void PlateHandler::on_disable() {
 }
 
 void PlateHandler::OnTouchStart(const engine::gestures::TouchStart& touch) {
-  if (touch.over_ui || touch.picked.get() != &object()) return;
+  if (!started_ || touch.over_ui || touch.picked.get() != &object()) return;
   engine::Transform* item = GetDecorTransform();
   if (item == nullptr) return;
   if (const auto placement = DecorationPlacementHandler::instance()) placement->PlaceDecor(*item);

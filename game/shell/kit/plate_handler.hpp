@@ -10,7 +10,8 @@
 namespace KWO {
 
 // A touch on the plate sends the next decoration item to its spot and plays
-// "decor"; touches over UI or on other objects are ignored.
+// "decor"; touches over UI or on other objects are ignored, and so are touches
+// before the plate's first frame, which starts the items from the first.
 class PlateHandler : public engine::Script {
  public:
   std::vector<engine::Ref<engine::Transform>> decorTransforms;
@@ -25,6 +26,8 @@ class PlateHandler : public engine::Script {
 
  private:
   void OnTouchStart(const engine::gestures::TouchStart& touch);
+
+  bool started_ = false;
 };
 
 }  // namespace KWO

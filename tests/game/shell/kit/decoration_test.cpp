@@ -144,6 +144,20 @@ TEST_F(PlateTest, TouchesAfterTheLastItemDoNothingAndPlayNoSound) {
   EXPECT_FALSE(DecorPlayed());
 }
 
+// A touch in the frame the plate appears, before its first frame restarts the
+// items: were it taken, the first item would fly twice and the last never.
+TEST_F(PlateTest, ATouchBeforeThePlatesFirstFrameIsIgnored) {
+  PlateHandler& fresh = engine_.create_object("Fresh plate").add_component<PlateHandler>();
+  fresh.decorTransforms = {Item().ref_as<engine::Transform>(), Item().ref_as<engine::Transform>()};
+  Touch(&fresh.object());
+  Step();
+  EXPECT_EQ(fresh._currentIndex, 0);
+  EXPECT_NE(fresh.decorTransforms[0]->parent(), &dish_.transform());
+  Touch(&fresh.object());
+  Touch(&fresh.object());
+  EXPECT_EQ(fresh.decorTransforms[1]->parent(), &dish_.transform());
+}
+
 TEST_F(PlateTest, NoTouchReachesADisabledPlate) {
   plate_.set_enabled(false);
   Touch(&plate_.object());
