@@ -4,7 +4,6 @@
 #include <string_view>
 #include <utility>
 
-#include "burrito_play.hpp"
 #include "engine/core/scene_object.hpp"
 #include "game/burrito/drink/vegetable_for_sunsgrita_script.hpp"
 #include "game/burrito/scene/burrito_progress.hpp"
@@ -12,6 +11,7 @@
 #include "game/shell/tutorials/finger_manager.hpp"
 #include "support/child/random_gestures.hpp"
 #include "support/child/scripted_child.hpp"
+#include "support/children/burrito_play.hpp"
 #include "support/children/map_start.hpp"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "game/rolls/items/sauce_script.hpp"
 #include "game/rolls/items/take_bambuk_script.hpp"
 #include "game/rolls/scene/roles_controller.hpp"
-#include "support/children/map_start.hpp"
+#include "map_start.hpp"
 
 namespace rolls_testing {
 

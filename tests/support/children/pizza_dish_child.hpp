@@ -8,8 +8,8 @@
 #include "engine/core/scene_object.hpp"
 #include "engine/core/transform.hpp"
 #include "game/pizza/scenes/ingridient_panel_controller.hpp"
+#include "map_start.hpp"
 #include "support/child/scripted_child.hpp"
-#include "support/children/map_start.hpp"
 
 namespace pizza_dish {
 

@@ -19,8 +19,8 @@
 #include "game/burrito/scene/burrito_progress.hpp"
 #include "game/burrito/slicing/vegetable_script.hpp"
 #include "game/rolls/data/data_script.hpp"
+#include "map_start.hpp"
 #include "service/content/audio/audio_controller_base.hpp"
-#include "support/children/map_start.hpp"
 
 namespace burrito_testing {
 

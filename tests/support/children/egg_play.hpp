@@ -8,7 +8,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "game/classic/eggs/level4.hpp"
 #include "game/classic/eggs/on_ketchup_tap.hpp"
-#include "chain_checks.hpp"
+#include "classic_chain.hpp"
 #include "support/child/scripted_child.hpp"
 
 // The fried eggs as a child plays them, from the pan to the map.

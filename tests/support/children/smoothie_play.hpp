@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "chain_checks.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/core/transform.hpp"
 #include "game/classic/icecream/ice_cream.hpp"

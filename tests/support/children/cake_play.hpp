@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "chain_checks.hpp"
+#include "classic_chain.hpp"
 #include "dough_moves.hpp"
 #include "engine/core/scene_object.hpp"
 #include "game/classic/cake_table/dragtorting.hpp"

@@ -11,7 +11,7 @@
 #include "game/classic/pancake/plita.hpp"
 #include "game/classic/pancake_table/stolblin.hpp"
 #include "dough_moves.hpp"
-#include "chain_checks.hpp"
+#include "classic_chain.hpp"
 #include "support/child/scripted_child.hpp"
 
 // The pancakes as a child plays them, from the dough scene to the map.

@@ -8,7 +8,7 @@
 #include "game/classic/dough/level2.hpp"
 #include "game/classic/ovens/duhovka.hpp"
 #include "dough_moves.hpp"
-#include "chain_checks.hpp"
+#include "classic_chain.hpp"
 #include "support/child/scripted_child.hpp"
 
 // The cupcakes as a child plays them, from the dough scene to the map.

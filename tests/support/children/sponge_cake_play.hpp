@@ -5,7 +5,6 @@
 #include <functional>
 #include <string>
 
-#include "chain_checks.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/core/transform.hpp"
 #include "game/classic/biscuit/biscuit.hpp"
