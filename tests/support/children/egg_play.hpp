@@ -1,14 +1,5 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <string>
-
-#include "engine/core/scene_object.hpp"
-#include "engine/ui/rect_transform.hpp"
-#include "game/classic/eggs/level4.hpp"
-#include "game/classic/eggs/on_ketchup_tap.hpp"
-#include "classic_chain.hpp"
 #include "support/child/scripted_child.hpp"
 
 // The fried eggs as a child plays them, from the pan to the map.
@@ -17,39 +8,13 @@ namespace classic_testing::fried_eggs {
 
 using test_support::ScriptedChild;
 
-inline constexpr int kLongWait = 1500;
-
 // The pan: oil, the egg and salt, then the pan once the egg has fried.
-inline void PlayPan(ScriptedChild& child) {
-  ASSERT_TRUE(child.wait_for_scene("Egg"));
-  ASSERT_TRUE(child.wait_fade_gone());
-  auto* level = child.find("level4")->get_component<level4>();
-  for (const auto& [step, name] : {std::pair{1, "масло"}, {2, "яйцо"}, {3, "солонка"}, {5, "сковорода"}}) {
-    ASSERT_TRUE(child.wait_until("the egg step " + std::to_string(step), [level, step] {
-      return level4::Statics().deystvie == step && level->razrnashatie;
-    }, kLongWait));
-    ASSERT_TRUE(child.tap(name));
-  }
-}
+void PlayPan(ScriptedChild& child);
 
 // The table: three drops, then the banner's next button.
-inline void PlayTable(ScriptedChild& child) {
-  ASSERT_TRUE(child.wait_for_scene("Egg_Decor", kLongWait));
-  ASSERT_TRUE(child.wait_fade_gone());
-  auto* taps = child.find("OnKetchupTap")->get_component<OnKetchupTap>();
-  for (int drop = 1; drop <= 3; ++drop) {
-    ASSERT_TRUE(child.wait_until("the bottle ready", [taps] { return taps->_isReady; }, kLongWait));
-    ASSERT_TRUE(child.tap("BottleHolder/кетчуп"));
-    ASSERT_TRUE(child.wait_until("the drop", [taps, drop] { return taps->_tapCount == drop; }, 10));
-  }
-  auto* banner = child.find("DecorCanvas/BannerPanel")->get_component<engine::ui::RectTransform>();
-  ASSERT_TRUE(child.wait_until("the banner panel in", [banner] { return banner->anchored_position().y < -129.9F; },
-                               kLongWait));
-  ASSERT_TRUE(child.tap("DecorCanvas/BannerPanel/Next"));
-}
+void PlayTable(ScriptedChild& child);
 
-inline void PlayToTheMap(ScriptedChild& child) {
-  PlayThroughTheEatingToTheMap(child, {PlayPan, PlayTable}, kLongWait);
-}
+// The whole chain, to the map again.
+void PlayToTheMap(ScriptedChild& child);
 
 }  // namespace classic_testing::fried_eggs

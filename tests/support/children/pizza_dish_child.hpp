@@ -1,14 +1,7 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <string>
 #include <string_view>
 
-#include "engine/core/scene_object.hpp"
-#include "engine/core/transform.hpp"
-#include "game/pizza/scenes/ingridient_panel_controller.hpp"
-#include "map_start.hpp"
 #include "support/child/scripted_child.hpp"
 
 namespace pizza_dish {
@@ -18,35 +11,13 @@ constexpr int kCutsceneFrames = 30 * 60;
 
 // From the boot to the map's dish buttons: 6 s on the menu (the ads manager
 // exists 5 s into a run), the fade cleared, Play, the map started.
-inline void GoToTheMap(test_support::ScriptedChild& child) {
-  ASSERT_TRUE(child.wait_for_scene("MainMenu"));
-  child.step(6 * 60);
-  ASSERT_TRUE(child.wait_fade_gone(120));
-  ASSERT_TRUE(child.tap("MenuCanvas/Play"));
-  ASSERT_TRUE(child.wait_for_scene("Map"));
-  ASSERT_TRUE(app_testing::WaitForTheMapToStart(child));
-}
+void GoToTheMap(test_support::ScriptedChild& child);
 
 // On the intro: waits for the grid, taps the pizza `id`, checks that its card
 // names `pizza`, waits for the choose button to grow and taps it.
-inline void ChooseThePizza(test_support::ScriptedChild& child, int id, std::string_view pizza) {
-  ASSERT_TRUE(child.wait_active("MenuCanvas/Grid", kOpeningFrames));
-  ASSERT_TRUE(child.tap(std::string("MenuCanvas/Grid/Pizza") + std::to_string(id)));
-  ASSERT_TRUE(child.wait_active("MenuCanvas/RecipeCard"));
-  auto* panel = child.find("Director")->get_component<IngridientPanelController>();
-  ASSERT_NE(panel, nullptr);
-  EXPECT_EQ(panel->currentPizza.name, pizza);
-  const engine::Transform& choose = *panel->_buttonChoosePizza;
-  ASSERT_TRUE(child.wait_until("the choose button to grow",
-                               [&] { return choose.local_scale().x >= panel->_scaleButtonDefault.x; }));
-  ASSERT_TRUE(child.tap("MenuCanvas/RecipeCard/Choose"));
-}
+void ChooseThePizza(test_support::ScriptedChild& child, int id, std::string_view pizza);
 
 // Every record the run logged stays below an error.
-inline void ExpectNoErrorLogged(const test_support::ScriptedChild& child) {
-  for (const auto& record : child.log().records()) {
-    EXPECT_LT(record.level, engine::LogLevel::Error) << record.message;
-  }
-}
+void ExpectNoErrorLogged(const test_support::ScriptedChild& child);
 
 }  // namespace pizza_dish
