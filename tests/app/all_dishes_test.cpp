@@ -3,20 +3,21 @@
 #include <string>
 #include <string_view>
 
-#include "burrito_play.hpp"
 #include "engine/input/key_code.hpp"
-#include "game/classic/cake_play.hpp"
 #include "game/classic/chain_checks.hpp"
-#include "game/classic/cupcake_play.hpp"
-#include "game/classic/egg_play.hpp"
-#include "game/classic/jam_play.hpp"
-#include "game/classic/pancake_play.hpp"
-#include "game/classic/smoothie_play.hpp"
-#include "game/classic/sponge_cake_play.hpp"
-#include "map_start.hpp"
-#include "pizza_dish_child.hpp"
-#include "pizza_kitchen_child.hpp"
 #include "support/child/scripted_child.hpp"
+#include "support/children/burrito_play.hpp"
+#include "support/children/cake_play.hpp"
+#include "support/children/cupcake_play.hpp"
+#include "support/children/egg_play.hpp"
+#include "support/children/jam_play.hpp"
+#include "support/children/map_start.hpp"
+#include "support/children/pancake_play.hpp"
+#include "support/children/pizza_dish_child.hpp"
+#include "support/children/pizza_kitchen_child.hpp"
+#include "support/children/rolls_play.hpp"
+#include "support/children/smoothie_play.hpp"
+#include "support/children/sponge_cake_play.hpp"
 
 namespace {
 
@@ -62,7 +63,7 @@ constexpr Visit kVisits[] = {
     {"Dishes/IceCream", "IceCream Eating", classic_testing::smoothie::PlayToTheMap},
     {"Dishes/NewJam", "NewJam NewJamStove NewJamInBank Eating", classic_testing::jam::PlayToTheMap},
     {"Dishes/PizzaIntro", "PizzaIntro PizzaCooking PizzaEating", PlayMargheritaToTheMap},
-    {"Dishes/Roles", "Roles", LeaveByTheBackKey},
+    {"Dishes/Roles", "Roles Dragon", rolls_testing::PlayToTheMap},
     {"Dishes/CookingScene",
      "CookingScene CornCleaning CookingScene SlicingVegetables CookingScene MeatCooking Sunsgrita CookingScene",
      burrito_testing::PlayToTheMap},

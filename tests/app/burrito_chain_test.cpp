@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "burrito_play.hpp"
 #include "engine/prefs/preference_store.hpp"
 #include "game/burrito/ingredients/ingredient_controller_base.hpp"
 #include "game/burrito/scene/burrito_progress.hpp"
 #include "game/burrito/scene/cooking_controller.hpp"
 #include "support/child/scripted_child.hpp"
+#include "support/children/burrito_play.hpp"
 
 namespace {
 

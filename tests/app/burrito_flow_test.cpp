@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "burrito_play.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/prefs/preference_store.hpp"
@@ -15,6 +14,7 @@
 #include "game/shell/audio/stream_group.hpp"
 #include "support/child/random_play.hpp"
 #include "support/child/scripted_child.hpp"
+#include "support/children/burrito_play.hpp"
 
 namespace {
 

@@ -4,15 +4,15 @@
 #include <string_view>
 #include <utility>
 
-#include "burrito_play.hpp"
 #include "engine/core/scene_object.hpp"
 #include "game/burrito/drink/vegetable_for_sunsgrita_script.hpp"
 #include "game/burrito/scene/burrito_progress.hpp"
-#include "map_start.hpp"
 #include "game/shell/scenes/scene_loader.hpp"
 #include "game/shell/tutorials/finger_manager.hpp"
 #include "support/child/random_gestures.hpp"
 #include "support/child/scripted_child.hpp"
+#include "support/children/burrito_play.hpp"
+#include "support/children/map_start.hpp"
 
 namespace {
 

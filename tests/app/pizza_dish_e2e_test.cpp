@@ -7,10 +7,10 @@
 #include "engine/core/transform.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "game/pizza/data/prefs_helper.hpp"
-#include "pizza_dish_child.hpp"
-#include "pizza_kitchen_child.hpp"
 #include "service/core/scenes/scene_loader_base.hpp"
 #include "support/child/scripted_child.hpp"
+#include "support/children/pizza_dish_child.hpp"
+#include "support/children/pizza_kitchen_child.hpp"
 
 namespace {
 

@@ -9,8 +9,6 @@
 #include "engine/core/engine.hpp"
 #include "engine/render/render_world.hpp"
 #include "game/pizza/data/prefs_helper.hpp"
-#include "pizza_dish_child.hpp"
-#include "pizza_kitchen_child.hpp"
 #include "sdk/ads/ad_presentation.hpp"
 #include "sdk/ads/ads_sdk.hpp"
 #include "service/content/ads/ads_manager.hpp"
@@ -18,6 +16,8 @@
 #include "service/core/events/callback.hpp"
 #include "service/core/scenes/scene_loader_base.hpp"
 #include "support/child/scripted_child.hpp"
+#include "support/children/pizza_dish_child.hpp"
+#include "support/children/pizza_kitchen_child.hpp"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "game/pizza/data/pizza_names.hpp"
 #include "game/pizza/data/prefs_helper.hpp"
 #include "game/pizza/pizza/pizza_manager.hpp"
-#include "pizza_kitchen_child.hpp"
 #include "support/child/scripted_child.hpp"
+#include "support/children/pizza_kitchen_child.hpp"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "service/content/rate_me/rate_me_module.hpp"
 #include "service/core/scenes/scene_loader_base.hpp"
 #include "shipped_game.hpp"
-#include "map_start.hpp"
 #include "support/child/scripted_child.hpp"
+#include "support/children/map_start.hpp"
 
 namespace {
 

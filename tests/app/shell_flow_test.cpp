@@ -8,8 +8,8 @@
 #include "service/content/audio/audio_controller_base.hpp"
 #include "service/content/audio/audio_stream.hpp"
 #include "service/core/scenes/scene_loader_base.hpp"
-#include "map_start.hpp"
 #include "support/child/scripted_child.hpp"
+#include "support/children/map_start.hpp"
 
 namespace {
 

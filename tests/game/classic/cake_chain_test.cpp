@@ -2,10 +2,11 @@
 
 #include <string>
 
-#include "cake_play.hpp"
 #include "chain_checks.hpp"
 #include "game/shell/audio/audio_controller.hpp"
 #include "support/child/scripted_child.hpp"
+#include "support/children/cake_play.hpp"
+#include "support/children/classic_chain.hpp"
 
 namespace {
 

@@ -2,10 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
-
-#include "engine/core/scene_object.hpp"
-#include "engine/core/transform.hpp"
 #include "engine/log/log_capture.hpp"
 #include "game/classic/eating/eating_controller.hpp"
 #include "support/child/scripted_child.hpp"
@@ -36,34 +32,5 @@ inline void ExpectEaten() {
 
 // The scenes a run from the boot scene passes before the dish.
 inline constexpr const char* kBootToMap = "scene: InitScene\nscene: MainMenu\nscene: Map\n";
-
-// From the boot scene through the menu to the map, then a tap on the dish's map button.
-inline void TapDishOnTheMap(test_support::ScriptedChild& child, const char* button) {
-  ASSERT_TRUE(child.wait_for_scene("MainMenu"));
-  ASSERT_TRUE(child.wait_fade_gone(120));
-  child.step(360);  // the ads manager comes 5 s into a run; leaving a dish before then is an error
-  ASSERT_TRUE(child.tap("MenuCanvas/Play"));
-  ASSERT_TRUE(child.wait_for_scene("Map"));
-  ASSERT_TRUE(child.wait_fade_gone());
-  ASSERT_TRUE(child.wait_active(button, 1200));
-  auto* shown = child.find(button);
-  // The dish buttons pop in one after another.
-  ASSERT_TRUE(child.wait_until("the dish button popped in",
-                               [shown] { return shown->transform().local_scale().x > 0.999F; }, 1200));
-  ASSERT_TRUE(child.tap(button));
-}
-
-using PlayScene = void (*)(test_support::ScriptedChild&);
-
-// A dish's scenes played in order, then its eating scene, which leads back to the map.
-inline void PlayThroughTheEatingToTheMap(test_support::ScriptedChild& child, std::initializer_list<PlayScene> scenes,
-                                         int wait_frames) {
-  for (const PlayScene play : scenes) {
-    play(child);
-    if (::testing::Test::HasFatalFailure()) return;
-  }
-  ASSERT_TRUE(child.wait_for_scene("Eating", wait_frames));
-  ASSERT_TRUE(child.wait_for_scene("Map", wait_frames));
-}
 
 }  // namespace classic_testing

@@ -5,7 +5,7 @@
 #include "game/classic/eating/eating_controller.hpp"
 #include "game/shell/audio/audio_controller.hpp"
 #include "support/child/scripted_child.hpp"
-#include "cupcake_play.hpp"
+#include "support/children/cupcake_play.hpp"
 
 namespace {
 

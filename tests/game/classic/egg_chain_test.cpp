@@ -4,7 +4,8 @@
 
 #include "chain_checks.hpp"
 #include "support/child/scripted_child.hpp"
-#include "egg_play.hpp"
+#include "support/children/classic_chain.hpp"
+#include "support/children/egg_play.hpp"
 
 namespace {
 

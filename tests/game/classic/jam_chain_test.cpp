@@ -3,9 +3,9 @@
 #include <string>
 
 #include "chain_checks.hpp"
-#include "jam_play.hpp"
 #include "game/shell/map/map_controller.hpp"
 #include "support/child/scripted_child.hpp"
+#include "support/children/jam_play.hpp"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <vector>
 #include <string>
 
+#include "chain_checks.hpp"
 #include "engine/core/frame_hooks.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/log/log_capture.hpp"
@@ -12,8 +13,8 @@
 #include "game/classic/pancake/countblin.hpp"
 #include "game/shell/audio/audio_controller.hpp"
 #include "support/child/scripted_child.hpp"
-#include "pancake_play.hpp"
-#include "chain_checks.hpp"
+#include "support/children/classic_chain.hpp"
+#include "support/children/pancake_play.hpp"
 
 namespace {
 

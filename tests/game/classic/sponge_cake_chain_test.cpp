@@ -3,8 +3,9 @@
 #include <string>
 
 #include "chain_checks.hpp"
-#include "sponge_cake_play.hpp"
 #include "support/child/scripted_child.hpp"
+#include "support/children/classic_chain.hpp"
+#include "support/children/sponge_cake_play.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#pragma once
+#include "jam_play.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,26 +11,31 @@
 #include "game/classic/jam/canning/canning_controller.hpp"
 #include "game/classic/jam/cooking/jam_cooking_controller.hpp"
 #include "game/classic/jam/sorting/jam_controller.hpp"
-#include "support/child/scripted_child.hpp"
 
-// The jam as a child makes it, from the fruits to the map.
-// PlayToTheMap is the whole chain; the other functions are its scenes.
 namespace classic_testing::jam {
 
-using test_support::ScriptedChild;
+namespace {
 
-inline constexpr int kLongWait = 1800;
-inline constexpr int kCameraSettles = 70;
+constexpr int kLongWait = 1800;
+constexpr int kCameraSettles = 70;
 
-inline bool OnScreen(ScriptedChild& child, engine::Vector2 at) {
+bool OnScreen(ScriptedChild& child, engine::Vector2 at) {
   const auto& screen = child.engine().facts().screen();
   return at.x >= 0 && at.y >= 0 && at.x <= static_cast<float>(screen.width()) &&
          at.y <= static_cast<float>(screen.height());
 }
 
-// Waves until 25 fruits are in the jar: the basket, every fruit, the bin
-// when others are left; a running cockroach is tapped away.
-inline void PlaySorting(ScriptedChild& child) {
+// Taps the kitchen object once it takes taps and the camera has settled.
+void TapWhenReady(ScriptedChild& child, const char* name, const std::function<bool()>& ready) {
+  ASSERT_TRUE(child.wait_until(name, ready, kLongWait));
+  child.step(kCameraSettles);
+  ASSERT_TRUE(OnScreen(child, child.screen_point(*child.find(name)))) << name;
+  ASSERT_TRUE(child.tap(name));
+}
+
+}  // namespace
+
+void PlaySorting(ScriptedChild& child) {
   using JamRecipe::Sorting::JamController;
   ASSERT_TRUE(child.wait_for_scene("NewJam"));
   ASSERT_TRUE(child.wait_fade_gone());
@@ -60,16 +65,7 @@ inline void PlaySorting(ScriptedChild& child) {
   ASSERT_TRUE(child.wait_for_scene("NewJamStove", kLongWait));
 }
 
-// Taps the kitchen object once it takes taps and the camera has settled.
-inline void TapWhenReady(ScriptedChild& child, const char* name, const std::function<bool()>& ready) {
-  ASSERT_TRUE(child.wait_until(name, ready, kLongWait));
-  child.step(kCameraSettles);
-  ASSERT_TRUE(OnScreen(child, child.screen_point(*child.find(name)))) << name;
-  ASSERT_TRUE(child.tap(name));
-}
-
-// The stove's chain, each step a tap on the one object it opens.
-inline void PlayStove(ScriptedChild& child) {
+void PlayStove(ScriptedChild& child) {
   using JamRecipe::Cooking::JamCookingController;
   ASSERT_TRUE(child.wait_fade_gone());
   auto* stove = child.find("JamCookingController")->get_component<JamCookingController>();
@@ -92,8 +88,7 @@ inline void PlayStove(ScriptedChild& child) {
   ASSERT_TRUE(child.wait_for_scene("NewJamInBank", kLongWait));
 }
 
-// Four jars, then four caps.
-inline void PlayCanning(ScriptedChild& child) {
+void PlayCanning(ScriptedChild& child) {
   using JamRecipe::Canning::CanningController;
   ASSERT_TRUE(child.wait_fade_gone());
   auto* canning = child.find("CanningController")->get_component<CanningController>();
@@ -110,8 +105,7 @@ inline void PlayCanning(ScriptedChild& child) {
   ASSERT_TRUE(child.wait_for_scene("Map", kLongWait));
 }
 
-// The canning ends with the eating scene and the map.
-inline void PlayToTheMap(ScriptedChild& child) {
+void PlayToTheMap(ScriptedChild& child) {
   for (auto* part : {&PlaySorting, &PlayStove, &PlayCanning}) {
     part(child);
     if (::testing::Test::HasFatalFailure()) return;

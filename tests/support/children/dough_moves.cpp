@@ -1,15 +1,19 @@
-#pragma once
+#include "dough_moves.hpp"
 
-#include <functional>
+#include <string>
 
 #include "engine/core/scene_object.hpp"
-#include "support/child/scripted_child.hpp"
+#include "engine/core/transform.hpp"
 
 namespace classic_testing {
 
-// The child's moves in the dough scenes and their ovens.
+::testing::AssertionResult WaitForDoughStep(test_support::ScriptedChild& child, const int& counter, int step,
+                                            int frames) {
+  return child.wait_until("dough step " + std::to_string(step), [&counter, step] { return counter == step; }, frames);
+}
+
 // Whisking: a held stroke from `at`, back and forth, while `whisking` holds (at most 340 frames).
-inline void Whisk(test_support::ScriptedChild& child, engine::Vector2 at, const std::function<bool()>& whisking) {
+void Whisk(test_support::ScriptedChild& child, engine::Vector2 at, const std::function<bool()>& whisking) {
   child.press(at);
   for (int frame = 0; frame < 340 && whisking(); ++frame) {
     child.step();
@@ -20,7 +24,7 @@ inline void Whisk(test_support::ScriptedChild& child, engine::Vector2 at, const 
 }
 
 // The sponge shows with the first press: take it at `sponge` and wipe the first drop.
-inline void WipeFirstDrop(test_support::ScriptedChild& child, engine::Vector3 sponge_at) {
+void WipeFirstDrop(test_support::ScriptedChild& child, engine::Vector3 sponge_at) {
   const auto sponge = child.screen_point(sponge_at);
   const auto drop = child.find("капля 1")->transform().position();
   const auto over_drop = child.screen_point(engine::Vector3{drop.x + 0.25F, drop.y - 0.25F, 0});
@@ -36,7 +40,7 @@ inline void WipeFirstDrop(test_support::ScriptedChild& child, engine::Vector3 sp
 
 // The whisk step with one splash, then the sponge on its drop; `counter` is
 // the level's step counter (whisk 9, sponge 10).
-inline void SplashWhiskAndWipe(test_support::ScriptedChild& child, const int& counter, int frames) {
+void SplashWhiskAndWipe(test_support::ScriptedChild& child, const int& counter, int frames) {
   ASSERT_TRUE(child.tap("миска"));
   ASSERT_TRUE(child.wait_active("капля 1"));
   Whisk(child, child.screen_point(engine::Vector3{0, 3.8F, 0}), [&counter] { return counter == 9; });
@@ -46,7 +50,7 @@ inline void SplashWhiskAndWipe(test_support::ScriptedChild& child, const int& co
 }
 
 // The oven: the bowl, the tray or form, then plus `presses` times; `step` is the oven's step counter.
-inline void PlayOven(test_support::ScriptedChild& child, const char* scene, const char* form, const int& step,
+void PlayOven(test_support::ScriptedChild& child, const char* scene, const char* form, const int& step,
                      int presses, int frames) {
   ASSERT_TRUE(child.wait_for_scene(scene, frames));
   ASSERT_TRUE(child.wait_fade_gone());

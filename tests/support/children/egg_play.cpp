@@ -1,26 +1,24 @@
-#pragma once
+#include "egg_play.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "classic_chain.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/classic/eggs/level4.hpp"
 #include "game/classic/eggs/on_ketchup_tap.hpp"
-#include "chain_checks.hpp"
-#include "support/child/scripted_child.hpp"
 
-// The fried eggs as a child plays them, from the pan to the map.
-// PlayToTheMap is the whole chain; the other functions are its scenes.
 namespace classic_testing::fried_eggs {
 
-using test_support::ScriptedChild;
+namespace {
 
-inline constexpr int kLongWait = 1500;
+constexpr int kLongWait = 1500;
 
-// The pan: oil, the egg and salt, then the pan once the egg has fried.
-inline void PlayPan(ScriptedChild& child) {
+}  // namespace
+
+void PlayPan(ScriptedChild& child) {
   ASSERT_TRUE(child.wait_for_scene("Egg"));
   ASSERT_TRUE(child.wait_fade_gone());
   auto* level = child.find("level4")->get_component<level4>();
@@ -32,8 +30,7 @@ inline void PlayPan(ScriptedChild& child) {
   }
 }
 
-// The table: three drops, then the banner's next button.
-inline void PlayTable(ScriptedChild& child) {
+void PlayTable(ScriptedChild& child) {
   ASSERT_TRUE(child.wait_for_scene("Egg_Decor", kLongWait));
   ASSERT_TRUE(child.wait_fade_gone());
   auto* taps = child.find("OnKetchupTap")->get_component<OnKetchupTap>();
@@ -48,7 +45,7 @@ inline void PlayTable(ScriptedChild& child) {
   ASSERT_TRUE(child.tap("DecorCanvas/BannerPanel/Next"));
 }
 
-inline void PlayToTheMap(ScriptedChild& child) {
+void PlayToTheMap(ScriptedChild& child) {
   PlayThroughTheEatingToTheMap(child, {PlayPan, PlayTable}, kLongWait);
 }
 

@@ -1,24 +1,17 @@
-#pragma once
-
-#include <gtest/gtest.h>
+#include "pizza_dish_child.hpp"
 
 #include <string>
-#include <string_view>
 
 #include "engine/core/scene_object.hpp"
 #include "engine/core/transform.hpp"
 #include "game/pizza/scenes/ingridient_panel_controller.hpp"
 #include "map_start.hpp"
-#include "support/child/scripted_child.hpp"
 
 namespace pizza_dish {
 
-constexpr int kOpeningFrames = 20 * 60;  // the intro's lines run about 15 s
-constexpr int kCutsceneFrames = 30 * 60;
-
 // From the boot to the map's dish buttons: 6 s on the menu (the ads manager
 // exists 5 s into a run), the fade cleared, Play, the map started.
-inline void GoToTheMap(test_support::ScriptedChild& child) {
+void GoToTheMap(test_support::ScriptedChild& child) {
   ASSERT_TRUE(child.wait_for_scene("MainMenu"));
   child.step(6 * 60);
   ASSERT_TRUE(child.wait_fade_gone(120));
@@ -29,7 +22,7 @@ inline void GoToTheMap(test_support::ScriptedChild& child) {
 
 // On the intro: waits for the grid, taps the pizza `id`, checks that its card
 // names `pizza`, waits for the choose button to grow and taps it.
-inline void ChooseThePizza(test_support::ScriptedChild& child, int id, std::string_view pizza) {
+void ChooseThePizza(test_support::ScriptedChild& child, int id, std::string_view pizza) {
   ASSERT_TRUE(child.wait_active("MenuCanvas/Grid", kOpeningFrames));
   ASSERT_TRUE(child.tap(std::string("MenuCanvas/Grid/Pizza") + std::to_string(id)));
   ASSERT_TRUE(child.wait_active("MenuCanvas/RecipeCard"));
@@ -43,7 +36,7 @@ inline void ChooseThePizza(test_support::ScriptedChild& child, int id, std::stri
 }
 
 // Every record the run logged stays below an error.
-inline void ExpectNoErrorLogged(const test_support::ScriptedChild& child) {
+void ExpectNoErrorLogged(const test_support::ScriptedChild& child) {
   for (const auto& record : child.log().records()) {
     EXPECT_LT(record.level, engine::LogLevel::Error) << record.message;
   }

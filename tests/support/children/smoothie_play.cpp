@@ -1,27 +1,23 @@
-#pragma once
+#include "smoothie_play.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "chain_checks.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/core/transform.hpp"
 #include "game/classic/icecream/ice_cream.hpp"
-#include "support/child/scripted_child.hpp"
 
-// The smoothie as a child makes it, from the blender to the map.
-// PlayToTheMap is the whole chain; the other functions are its scenes.
 namespace classic_testing::smoothie {
 
-using test_support::ScriptedChild;
+namespace {
 
-inline constexpr int kLongWait = 1500;
+constexpr int kLongWait = 1500;
 
-inline bool AtStep(int step) { return IceCream::Statics().Actions == step && IceCream::Statics().ActiveTap; }
+bool AtStep(int step) { return IceCream::Statics().Actions == step && IceCream::Statics().ActiveTap; }
 
 // Waits until the scene sits at the step with its taps open, then taps the object.
-inline void TapAt(ScriptedChild& child, int step, const char* object) {
+void TapAt(ScriptedChild& child, int step, const char* object) {
   ASSERT_TRUE(child.wait_until("the smoothie step " + std::to_string(step) + " for " + object,
                                [step] { return AtStep(step); }, kLongWait));
   child.step(70);  // the camera settles on what is to be tapped
@@ -29,20 +25,22 @@ inline void TapAt(ScriptedChild& child, int step, const char* object) {
 }
 
 // The freezer's lid, above the lollies inside it.
-inline void TapFreezerLid(ScriptedChild& child) {
+void TapFreezerLid(ScriptedChild& child) {
   auto lid = child.find("морозилка")->transform().position();
   lid.y += 1;
   child.tap(child.screen_point(lid));
 }
 
-inline void BlendAndPour(ScriptedChild& child, int fruit_step, const char* fruit) {
+void BlendAndPour(ScriptedChild& child, int fruit_step, const char* fruit) {
   TapAt(child, fruit_step, fruit);
   TapAt(child, IceCream::sugar, "сахар");
   TapAt(child, IceCream::mixing, "блендер");
   TapAt(child, IceCream::drop, "блендер");
 }
 
-inline void PlayToTheMap(ScriptedChild& child) {
+}  // namespace
+
+void PlayToTheMap(ScriptedChild& child) {
   ASSERT_TRUE(child.wait_for_scene("IceCream"));
   ASSERT_TRUE(child.wait_fade_gone());
   BlendAndPour(child, IceCream::qiwi, "киви");

@@ -1,38 +1,35 @@
-#pragma once
+#include "pancake_play.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "classic_chain.hpp"
+#include "dough_moves.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/slider.hpp"
 #include "game/classic/dough/level1.hpp"
 #include "game/classic/pancake/plita.hpp"
 #include "game/classic/pancake_table/stolblin.hpp"
-#include "dough_moves.hpp"
-#include "chain_checks.hpp"
-#include "support/child/scripted_child.hpp"
 
-// The pancakes as a child plays them, from the dough scene to the map.
-// PlayToTheMap is the whole chain; the other functions are its scenes.
 namespace classic_testing::pancakes {
 
-using test_support::ScriptedChild;
+namespace {
 
-inline constexpr int kLongWait = 1200;
+constexpr int kLongWait = 1200;
 
-inline engine::Vector2 Point(ScriptedChild& child, engine::Vector3 world) { return child.screen_point(world); }
+engine::Vector2 Point(ScriptedChild& child, engine::Vector3 world) { return child.screen_point(world); }
 
-inline engine::Vector3 At(ScriptedChild& child, const char* name) { return child.find(name)->transform().position(); }
+engine::Vector3 At(ScriptedChild& child, const char* name) { return child.find(name)->transform().position(); }
 
-inline ::testing::AssertionResult WaitForStep(ScriptedChild& child, int step) {
-  return child.wait_until("dough step " + std::to_string(step), [step] { return level1::Statics().deystivie == step; },
-                          kLongWait);
+::testing::AssertionResult WaitForStep(ScriptedChild& child, int step) {
+  return WaitForDoughStep(child, level1::Statics().deystivie, step, kLongWait);
 }
 
-// The dough: the six ingredients in order, one splash, the whisk, the sponge.
-inline void PlayDough(ScriptedChild& child) {
+}  // namespace
+
+void PlayDough(ScriptedChild& child) {
   ASSERT_TRUE(child.wait_for_scene("Blin"));
   ASSERT_TRUE(child.wait_fade_gone());
   int step = 1;
@@ -59,8 +56,7 @@ inline void PlayDough(ScriptedChild& child) {
   classic_testing::WipeFirstDrop(child, At(child, "губка"));
 }
 
-// Frying: two taps on the bowl, the pour, a right flip.
-inline void PlayFrying(ScriptedChild& child) {
+void PlayFrying(ScriptedChild& child) {
   ASSERT_TRUE(child.wait_for_scene("Blin_Bake", kLongWait));
   ASSERT_TRUE(child.wait_fade_gone());
   auto* stove = child.find("plita")->get_component<plita>();
@@ -76,8 +72,7 @@ inline void PlayFrying(ScriptedChild& child) {
   ASSERT_EQ(stove->deystivie, 6);
 }
 
-// The table: the pan, a filling, the roll, a topping, one stroke, next twice.
-inline void PlayTable(ScriptedChild& child) {
+void PlayTable(ScriptedChild& child) {
   ASSERT_TRUE(child.wait_for_scene("Blin_Decor", kLongWait));
   ASSERT_TRUE(child.wait_fade_gone());
   ASSERT_TRUE(child.tap("сковорода"));
@@ -100,7 +95,7 @@ inline void PlayTable(ScriptedChild& child) {
   ASSERT_TRUE(child.tap("DecorCanvas/BannerPanel/Next"));
 }
 
-inline void PlayToTheMap(ScriptedChild& child) {
+void PlayToTheMap(ScriptedChild& child) {
   PlayThroughTheEatingToTheMap(child, {PlayDough, PlayFrying, PlayTable}, kLongWait);
 }
 

@@ -1,45 +1,41 @@
-#pragma once
+#include "sponge_cake_play.hpp"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
-#include "chain_checks.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/core/transform.hpp"
 #include "game/classic/biscuit/biscuit.hpp"
 #include "game/classic/biscuit/biscuit_oven.hpp"
-#include "support/child/scripted_child.hpp"
 
-// The sponge cake as a child plays it, from the dough scene to the map.
-// PlayToTheMap is the whole chain; the other functions are its scenes.
 namespace classic_testing::sponge_cake {
 
-using test_support::ScriptedChild;
+namespace {
 
-inline constexpr int kLongWait = 1500;
+constexpr int kLongWait = 1500;
 
 // Waits until the scene sits at the step with the taps open (both scenes use
 // the dough's gate), then taps the object.
-inline void TapAtStep(ScriptedChild& child, const char* scene, const std::function<int()>& step_now, int step,
+void TapAtStep(ScriptedChild& child, const char* scene, const std::function<int()>& step_now, int step,
                const char* object) {
   ASSERT_TRUE(child.wait_until(std::string(scene) + " step " + std::to_string(step) + " for " + object,
                                [&] { return step_now() == step && Biscuit::Statics().ActiveTap; }, kLongWait));
   ASSERT_TRUE(child.tap(object));
 }
 
-inline void TapAt(ScriptedChild& child, int step, const char* object) {
+void TapAt(ScriptedChild& child, int step, const char* object) {
   TapAtStep(child, "the dough", [] { return Biscuit::Instance() ? Biscuit::Instance()->Action : -1; }, step, object);
 }
 
-inline void OvenTapAt(ScriptedChild& child, int step, const char* object) {
+void OvenTapAt(ScriptedChild& child, int step, const char* object) {
   TapAtStep(child, "the oven", [] { return BiscuitOven::Instance() ? BiscuitOven::Instance()->Actions : -1; }, step,
             object);
 }
 
 // Five presses and releases anywhere cut the butter into six pieces.
-inline void SliceButter(ScriptedChild& child) {
+void SliceButter(ScriptedChild& child) {
   auto* scene = Biscuit::Instance().get();
   ASSERT_TRUE(child.wait_until("slicing", [scene] { return scene->slicing.IsSlicer; }, kLongWait));
   const auto anywhere = child.screen_point(*child.find("butter/масло"));
@@ -55,7 +51,7 @@ inline void SliceButter(ScriptedChild& child) {
 }
 
 // The fridge timer: plus five times to 25, then enter.
-inline void SetFridgeTimer(ScriptedChild& child) {
+void SetFridgeTimer(ScriptedChild& child) {
   auto* panel = child.find("холодильник/Timer");
   ASSERT_TRUE(child.wait_until("the timer panel in", [panel] { return panel->transform().local_scale().x > 0.6499F; },
                                kLongWait));
@@ -63,7 +59,9 @@ inline void SetFridgeTimer(ScriptedChild& child) {
   ASSERT_TRUE(child.tap("холодильник/Timer/Face/enter"));
 }
 
-inline void PlayDough(ScriptedChild& child) {
+}  // namespace
+
+void PlayDough(ScriptedChild& child) {
   ASSERT_TRUE(child.wait_for_scene("Biscuit"));
   ASSERT_TRUE(child.wait_fade_gone());
   TapAt(child, Biscuit::egs, "яйцо");
@@ -87,7 +85,7 @@ inline void PlayDough(ScriptedChild& child) {
   TapAt(child, Biscuit::miskaend, "миска");
 }
 
-inline void PlayOven(ScriptedChild& child) {
+void PlayOven(ScriptedChild& child) {
   ASSERT_TRUE(child.wait_for_scene("BiscuitOven", kLongWait));
   ASSERT_TRUE(child.wait_fade_gone());
   child.step(150);  // the camera reaches the bowl
@@ -107,7 +105,7 @@ inline void PlayOven(ScriptedChild& child) {
   ASSERT_TRUE(child.tap("timerOven/Face/enter"));
 }
 
-inline void PlayToTheMap(ScriptedChild& child) {
+void PlayToTheMap(ScriptedChild& child) {
   PlayDough(child);
   if (::testing::Test::HasFatalFailure()) return;
   PlayOven(child);
