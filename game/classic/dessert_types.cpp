@@ -11,6 +11,8 @@
 #include "game/classic/ekler/ekler.hpp"
 #include "game/classic/ekler/pulsation_controler.hpp"
 #include "game/classic/ekler/tap_collider.hpp"
+#include "game/classic/ekler/drag_ingridient_in_ekler.hpp"
+#include "game/classic/ekler/ekler_decoration.hpp"
 #include "game/classic/events/event_sound_controller.hpp"
 #include "game/classic/icecream/ice_cream.hpp"
 #include "service/core/utils/authored_methods.hpp"
@@ -205,12 +207,26 @@ void RegisterSmoothie() {
              {"sortingdrop", &E::sortingdrop}});
 }
 
+void RegisterEclairDecoration() {
+  Component<EklerDecoration>("EklerDecoration");
+  engine::describe<EklerDecoration>()
+      .field("_bannerShowTimer", &EklerDecoration::_bannerShowTimer)
+      .field("ingridient", &EklerDecoration::ingridient)
+      .field("sugar", &EklerDecoration::sugar)
+      .field("shocolate", &EklerDecoration::shocolate)
+      .field("Ekler", &EklerDecoration::Ekler);
+  const auto& hand_over = Component<DragIngridientInEkler>("DragIngridientInEkler");
+  AddAuthoredMethod(hand_over, "nextscene", &DragIngridientInEkler::nextscene);
+  AddEvents({{"EndGlaze", &EventSoundController::EndGlaze}});
+}
+
 }  // namespace
 
 void RegisterDessertTypes() {
   RegisterSpongeCake();
   RegisterEclair();
   RegisterSmoothie();
+  RegisterEclairDecoration();
 }
 
 }  // namespace KWO

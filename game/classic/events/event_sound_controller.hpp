@@ -111,6 +111,9 @@ class EventSoundController : public engine::Component {
   void qiwiGlassScale();
   void sortingdrop();
 
+  // The eclair decoration's event.
+  void EndGlaze();
+
  private:
   void SayAddMore(bool& still_to_say);
   void ShowFruitInBlender(engine::SceneObject* fruit);

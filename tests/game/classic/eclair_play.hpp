@@ -4,19 +4,20 @@
 
 #include <string>
 
+#include "eclair_decoration_play.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/physics2d/box_collider_2d.hpp"
+#include "engine/render/camera.hpp"
 #include "game/classic/ekler/ekler.hpp"
 #include "support/child/scripted_child.hpp"
 
-// The eclairs as a child plays them, from the dough scene to the decoration
-// scene. The child watches the scene's step to choose its next tap.
+// The eclairs as a child plays them, from the dough scene to the map. The
+// child watches the dough scene's step to choose its next tap.
+// PlayToTheMap is the whole chain; the other functions are its parts.
 namespace classic_testing::eclairs {
 
 using test_support::ScriptedChild;
-
-inline constexpr int kLongWait = 1500;
 
 inline int StepNow() { return Ekler::Instance() ? Ekler::Statics().action : -100; }
 
@@ -25,10 +26,30 @@ inline ::testing::AssertionResult WaitStep(ScriptedChild& child, int step, const
                           [step] { return StepNow() == step; }, kLongWait);
 }
 
+// The object stands well inside the screen (the camera moves between the steps).
+inline bool OnScreen(const ScriptedChild& child, const char* object) {
+  const auto* found = child.find(object);
+  const auto* camera = engine::Camera::main_camera();
+  if (!found || !camera) return false;
+  constexpr float kMargin = 0.05F;
+  const auto at = child.screen_point(*found);
+  const auto width = static_cast<float>(camera->pixel_width());
+  const auto height = static_cast<float>(camera->pixel_height());
+  return at.x > kMargin * width && at.x < (1 - kMargin) * width && at.y > kMargin * height &&
+         at.y < (1 - kMargin) * height;
+}
+
+// Taps the object once the child can see it.
+inline void TapWhenSeen(ScriptedChild& child, const char* object) {
+  ASSERT_TRUE(child.wait_until(std::string(object) + " on the screen", [&] { return OnScreen(child, object); },
+                               kLongWait));
+  ASSERT_TRUE(child.tap(object));
+}
+
 // Waits for the step, then taps the object.
 inline void TapAt(ScriptedChild& child, int step, const char* object) {
   ASSERT_TRUE(WaitStep(child, step, object));
-  ASSERT_TRUE(child.tap(object));
+  TapWhenSeen(child, object);
 }
 
 // Five presses and releases anywhere cut the butter into six pieces, which fall into the pan.
@@ -52,7 +73,7 @@ inline void Whisk(ScriptedChild& child, int step) {
     ASSERT_TRUE(child.wait_until("the spoon free at step " + std::to_string(step), [scene, step] {
       return StepNow() == step && !scene->IsSpoonAnimationPlay;
     }, kLongWait));
-    ASSERT_TRUE(child.tap("ложка"));
+    TapWhenSeen(child, "ложка");
     child.step(2);
   }
 }
@@ -65,7 +86,7 @@ inline void PlayDough(ScriptedChild& child) {
   TapAt(child, 4, "water");
   ASSERT_TRUE(WaitStep(child, 7, "the butter"));
   child.step(150);  // the camera turns to the butter
-  ASSERT_TRUE(child.tap("butter/масло"));
+  TapWhenSeen(child, "butter/масло");
   SliceButter(child);
   if (::testing::Test::HasFatalFailure()) return;
   TapAt(child, 9, "солонка");
@@ -88,12 +109,19 @@ inline void PlayDough(ScriptedChild& child) {
   auto* panel = child.find("TimerInOven");
   ASSERT_TRUE(child.wait_until("the timer panel in", [panel] { return panel->transform().local_scale().x > 0.944F; },
                                kLongWait));
-  for (int tap = 0; tap < 5; ++tap) ASSERT_TRUE(child.tap("plus"));
+  for (int tap = 0; tap < 5; ++tap) TapWhenSeen(child, "plus");
   ASSERT_TRUE(WaitStep(child, 43, "the baked eclairs"));
   child.step(60);  // the door opens
-  ASSERT_TRUE(child.tap("протвень"));
+  TapWhenSeen(child, "протвень");
   TapAt(child, 46, "шприц");
-  ASSERT_TRUE(child.wait_for_scene("EklerDecoration", kLongWait));
+}
+
+inline void PlayToTheMap(ScriptedChild& child) {
+  PlayDough(child);
+  if (::testing::Test::HasFatalFailure()) return;
+  GlazeAndServe(child);
+  if (::testing::Test::HasFatalFailure()) return;
+  ASSERT_TRUE(child.wait_for_scene("Map", kLongWait));
 }
 
 }  // namespace classic_testing::eclairs

@@ -41,7 +41,14 @@ class EclairTest : public ClassicTest {
   }
   EventSoundController& Receiver(const char* name) { return *Find(name).get_component<EventSoundController>(); }
   bool Pulsing(const char* name) { return Find(name).get_component<KWO::TestScaling>()->isScaling; }
-  std::vector<engine::SceneObject*> Bubbles() { return engine_.find_all_with_tag("bubble"); }
+  // The copies of the bubble, risen or gone out.
+  std::vector<engine::SceneObject*> Bubbles() {
+    std::vector<engine::SceneObject*> copies;
+    engine_.for_each_object([&](engine::SceneObject& object) {
+      if (object.compare_tag("bubble") && &object != scene_->BubblesTemplate.get()) copies.push_back(&object);
+    });
+    return copies;
+  }
   void Silence() {
     KWO::AudioController::Release(KWO::StreamGroup::VOICE);
     KWO::AudioController::Release(KWO::StreamGroup::FX);

@@ -31,6 +31,7 @@ INSTANTIATE_TEST_SUITE_P(Jam, RandomInput, ::testing::Values("NewJam", "NewJamSt
 INSTANTIATE_TEST_SUITE_P(SpongeCake, RandomInput, ::testing::Values("Biscuit", "BiscuitOven", "BiscuitDecoration"));
 INSTANTIATE_TEST_SUITE_P(Smoothie, RandomInput, ::testing::Values("IceCream"));
 INSTANTIATE_TEST_SUITE_P(Eclair, RandomInput, ::testing::Values("Ekler"));
+INSTANTIATE_TEST_SUITE_P(EclairDecoration, RandomInput, ::testing::Values("EklerDecoration"));
 INSTANTIATE_TEST_SUITE_P(Cupcakes, RandomInput, ::testing::Values("Keks", "Keks_Bake", "Keks_Decor", "Tort_Bake"));
 INSTANTIATE_TEST_SUITE_P(Cake, RandomInput, ::testing::Values("Tort", "Tort_Decor"));
 
