@@ -8,6 +8,7 @@
 #include "game/classic/cake_play.hpp"
 #include "game/classic/chain_checks.hpp"
 #include "game/classic/cupcake_play.hpp"
+#include "game/classic/eclair_play.hpp"
 #include "game/classic/egg_play.hpp"
 #include "game/classic/jam_play.hpp"
 #include "game/classic/pancake_play.hpp"
@@ -45,7 +46,7 @@ void PlayMargheritaToTheMap(ScriptedChild& child) {
 
 // A dish button of the map, the scenes its run passes before the map and how
 // the child plays it: with the dish's own scripted child, which plays it to
-// its end, else (while a dish has none) a few seconds in and out by the back key.
+// its end, else (while a dish has none: the rice rolls) a few seconds in and out by the back key.
 struct Visit {
   const char* button;
   const char* chain;
@@ -57,7 +58,7 @@ constexpr Visit kVisits[] = {
     {"Dishes/Keks", "Keks Keks_Bake Keks_Decor Eating", classic_testing::cupcakes::PlayToTheMap},
     {"Dishes/Tort", "Tort Tort_Bake Tort_Decor Eating", classic_testing::cake::PlayToTheMap},
     {"Dishes/Egg", "Egg Egg_Decor Eating", classic_testing::fried_eggs::PlayToTheMap},
-    {"Dishes/Ekler", "Ekler", LeaveByTheBackKey},
+    {"Dishes/Ekler", "Ekler EklerDecoration Eating", classic_testing::eclairs::PlayToTheMap},
     {"Dishes/Biscuit", "Biscuit BiscuitOven BiscuitDecoration Eating", classic_testing::sponge_cake::PlayToTheMap},
     {"Dishes/IceCream", "IceCream Eating", classic_testing::smoothie::PlayToTheMap},
     {"Dishes/NewJam", "NewJam NewJamStove NewJamInBank Eating", classic_testing::jam::PlayToTheMap},
