@@ -290,7 +290,9 @@ TEST_F(EclairTest, TheWaterBeforeTheJugAsksForTheJugFirst) {
   TapOn("кувшин");
   EXPECT_TRUE(scene_->IsFirstJug);
   EXPECT_FALSE(jug.enabled());
+  EXPECT_FALSE(Find("water").get_component<PulsationControler>()->enabled());
   ASSERT_TRUE(engine_.step_until([&] { return StepNow() >= 3; }, 300)) << "the pour's end fills the glass";
+  EXPECT_TRUE(Find("water").get_component<PulsationControler>()->enabled()) << "the glass shimmers next";
 }
 
 // The oven timer's fifth plus confirms; the countdown opens the oven and the
@@ -323,8 +325,8 @@ TEST_F(EclairTest, ASecondRunStartsClean) {
   EXPECT_EQ(again->EnterCollider, 0);
   EXPECT_EQ(eggs.countegs, 0);
   EXPECT_FALSE(eggs.IsEgsAll);
-  EXPECT_EQ(Ekler::Statics().OnStarted.size(), 4u) << "the jug's and the glass's two handlers, none of the first run";
-  EXPECT_EQ(Ekler::Statics().OnStoped.size(), 2u);
+  EXPECT_EQ(Ekler::Statics().OnStarted.size(), 2u) << "the jug's two handlers, none of the first run";
+  EXPECT_EQ(Ekler::Statics().OnStoped.size(), 1u);
   StepNow() = Ekler::kEggsStep;
   for (const char* egg : {"яйцо", "яйцо (1)", "яйцо (2)", "яйцо (3)", "яйцо (4)"}) Receiver(egg).Egs();
   Receiver("яйцо").EndEgs();
