@@ -121,6 +121,38 @@ TEST_F(EclairTest, TheStepSevenCameraMoveRunsOnce) {
   EXPECT_EQ(StepNow(), 7);
 }
 
+// Five presses and releases anywhere cut the butter in six; every piece falls
+// into the pan and is counted there, the butter's clip moves on to the salt,
+// which pulses once the knife rests.
+TEST_F(EclairTest, TheButterIsCutInSixAndEveryPieceLandsInThePan) {
+  Step(150);
+  StepNow() = 7;
+  TapOn("масло");
+  EXPECT_EQ(StepNow(), 8);
+  ASSERT_TRUE(engine_.step_until([&] { return scene_->slicing.IsSlicer; }, 120));
+  Step(120);  // the camera reaches the butter
+  const auto anywhere = Screen(Find("butter").transform().position());
+  for (int cut = 1; cut <= 5; ++cut) {
+    SCOPED_TRACE(cut);
+    EXPECT_TRUE(scene_->slicing.IsSlicer);
+    input_.press(anywhere);
+    Step(3);
+    input_.release(anywhere);
+    Step();
+    EXPECT_EQ(engine_.find_all_with_tag(classic::ButterSlicer::kButterTag).size() +
+                  engine_.find_all_with_tag(classic::ButterSlicer::kFallingTag).size(),
+              static_cast<std::size_t>(cut + 1));
+    Step(30);
+  }
+  EXPECT_FALSE(scene_->slicing.IsSlicer) << "the sixth piece ends the slicing";
+  ASSERT_TRUE(engine_.step_until([&] { return scene_->EnterCollider == 6; }, 240)) << scene_->EnterCollider;
+  EXPECT_TRUE(engine_.find_all_with_tag(classic::ButterSlicer::kFallingTag).empty());
+  EXPECT_EQ(StepNow(), 9);
+  Step(60);
+  EXPECT_TRUE(Pulsing("солонка"));
+  EXPECT_EQ(Count(engine::LogLevel::Error), 0);
+}
+
 // The authored pours: the first raises two flour events before its end, the
 // end pours again, the second raises one more, and its end opens the whisking.
 TEST_F(EclairTest, TheTwoFlourPoursLeadToTheWhisking) {
