@@ -117,8 +117,8 @@ TEST_F(EklerDecorationTest, ATapDuringAGlazingIsIgnored) {
   EXPECT_TRUE(Animator(kChocolateBowl).current_state_info().is_name("shoco_2"));
 }
 
-// The decorations come out once the third glazing animation has ended, not
-// at the third tap; the bowls go and the sliding panel follows after the
+// The decorations come out on the frame after the third glazing animation's
+// end, not at the third tap; the bowls go and the sliding panel follows after the
 // scene's set time. A later choice does nothing.
 TEST_F(EklerDecorationTest, TheDecorationsComeAfterTheThirdGlazingEnds) {
   auto& sugar_bowl = Find(kSugarBowl);
@@ -132,6 +132,7 @@ TEST_F(EklerDecorationTest, TheDecorationsComeAfterTheThirdGlazingEnds) {
   Step(60);
   EXPECT_FALSE(DecorationsShown()) << "the third bowl still pours";
   ASSERT_TRUE(GlazingEnds());
+  EXPECT_FALSE(DecorationsShown()) << "the frame's updates ran before its animation event";
   Step();
   EXPECT_TRUE(DecorationsShown());
   EXPECT_EQ(Scene().action, EklerDecoration::kDecorated);
