@@ -8,6 +8,11 @@
 #include "game/classic/biscuit/biscuit.hpp"
 #include "game/classic/biscuit/biscuit_decoration.hpp"
 #include "game/classic/biscuit/biscuit_oven.hpp"
+#include "game/classic/ekler/ekler.hpp"
+#include "game/classic/ekler/pulsation_controler.hpp"
+#include "game/classic/ekler/tap_collider.hpp"
+#include "game/classic/ekler/drag_ingridient_in_ekler.hpp"
+#include "game/classic/ekler/ekler_decoration.hpp"
 #include "game/classic/events/event_sound_controller.hpp"
 #include "game/classic/icecream/ice_cream.hpp"
 #include "service/core/utils/authored_methods.hpp"
@@ -102,6 +107,71 @@ void RegisterSpongeCake() {
              {"EndOven", &E::EndOven}});
 }
 
+void RegisterEclair() {
+  Component<Ekler>("Ekler");
+  engine::describe<Ekler>()
+      .field("_butterBottomSlicePointTransform", &Ekler::_butterBottomSlicePointTransform)
+      .field("_sliceStep", &Ekler::_sliceStep)
+      .field("_spoonMaxTapCount", &Ekler::_spoonMaxTapCount)
+      .field("animSpoon", &Ekler::animSpoon)
+      .field("JugAnimator", &Ekler::JugAnimator)
+      .field("WaterAnimator", &Ekler::WaterAnimator)
+      .field("SaltAnimator", &Ekler::SaltAnimator)
+      .field("PanAnimator", &Ekler::PanAnimator)
+      .field("FlourAnimator", &Ekler::FlourAnimator)
+      .field("ButterAnimator", &Ekler::ButterAnimator)
+      .field("ProteinMixAnimator", &Ekler::ProteinMixAnimator)
+      .field("SyringeAnimator", &Ekler::SyringeAnimator)
+      .field("OvenDoorAnimator", &Ekler::OvenDoorAnimator)
+      .field("OvenTrayAnimator", &Ekler::OvenTrayAnimator)
+      .field("Smoke", &Ekler::Smoke)
+      .field("BubbleObject", &Ekler::BubbleObject)
+      .field("FireObject", &Ekler::FireObject)
+      .field("SpoonObject", &Ekler::SpoonObject)
+      .field("SwitchObject", &Ekler::SwitchObject)
+      .field("BubblesTemplate", &Ekler::BubblesTemplate)
+      .field("WaterPan", &Ekler::WaterPan)
+      .field("Enter", &Ekler::Enter)
+      .field("TimerInOven", &Ekler::TimerInOven)
+      .field("Pena", &Ekler::Pena)
+      .field("Pena1", &Ekler::Pena1)
+      .field("Pena2", &Ekler::Pena2)
+      .field("ProteinList", &Ekler::ProteinList)
+      .field("OvenEkler", &Ekler::OvenEkler)
+      .field("DoughEkler", &Ekler::DoughEkler)
+      .field("Minutes", &Ekler::Minutes)
+      .field("Secund", &Ekler::Secund)
+      .field("Dot", &Ekler::Dot);
+  Component<TapCollider>("TapCollider");
+  const auto& pulsation = Component<PulsationControler>("PulsationControler");
+  engine::describe<PulsationControler>()
+      .field("glassMaterial", &PulsationControler::glassMaterial)
+      .field("defaultMaterial", &PulsationControler::defaultMaterial)
+      .field("utensilSprite", &PulsationControler::utensilSprite);
+  AddAuthoredMethod(pulsation, "Timer", &PulsationControler::Timer);
+  using E = EventSoundController;
+  AddEvents({{"WaterEnd", &E::WaterEnd},
+             {"Glass", &E::Glass},
+             {"PanStart", &E::PanStart},
+             {"GlassEnd", &E::GlassEnd},
+             {"SlicerEnd", &E::SlicerEnd},
+             {"SaltEnd", &E::SaltEnd},
+             {"Flour", &E::Flour},
+             {"FlourEnd", &E::FlourEnd},
+             {"Egs", &E::Egs},
+             {"EndEgs", &E::EndEgs},
+             {"EndMixProtein", &E::EndMixProtein},
+             {"DoughEkler1", &E::DoughEkler1},
+             {"DoughEkler2", &E::DoughEkler2},
+             {"DoughEkler3", &E::DoughEkler3},
+             {"EndSuringe", &E::EndSuringe},
+             {"OvenTrayEnd", &E::OvenTrayEnd},
+             {"CloseDoor", &E::CloseDoor},
+             {"Pena", &E::Pena},
+             {"Pena1", &E::Pena1},
+             {"Pena2", &E::Pena2}});
+}
+
 void RegisterSmoothie() {
   Component<IceCream>("IceCream");
   engine::describe<IceCream>()
@@ -137,11 +207,26 @@ void RegisterSmoothie() {
              {"sortingdrop", &E::sortingdrop}});
 }
 
+void RegisterEclairDecoration() {
+  Component<EklerDecoration>("EklerDecoration");
+  engine::describe<EklerDecoration>()
+      .field("_bannerShowTimer", &EklerDecoration::_bannerShowTimer)
+      .field("ingridient", &EklerDecoration::ingridient)
+      .field("sugar", &EklerDecoration::sugar)
+      .field("shocolate", &EklerDecoration::shocolate)
+      .field("Ekler", &EklerDecoration::Ekler);
+  const auto& hand_over = Component<DragIngridientInEkler>("DragIngridientInEkler");
+  AddAuthoredMethod(hand_over, "nextscene", &DragIngridientInEkler::nextscene);
+  AddEvents({{"EndGlaze", &EventSoundController::EndGlaze}});
+}
+
 }  // namespace
 
 void RegisterDessertTypes() {
   RegisterSpongeCake();
+  RegisterEclair();
   RegisterSmoothie();
+  RegisterEclairDecoration();
 }
 
 }  // namespace KWO

@@ -3,12 +3,12 @@
 #include <string>
 #include <string_view>
 
-#include "engine/input/key_code.hpp"
 #include "game/classic/chain_checks.hpp"
 #include "support/child/scripted_child.hpp"
 #include "support/children/burrito_play.hpp"
 #include "support/children/cake_play.hpp"
 #include "support/children/cupcake_play.hpp"
+#include "support/children/eclair_play.hpp"
 #include "support/children/egg_play.hpp"
 #include "support/children/jam_play.hpp"
 #include "support/children/map_start.hpp"
@@ -25,13 +25,6 @@ using test_support::ScriptedChild;
 
 constexpr int kBackToTheMap = 40 * 60;
 
-// Three seconds into the dish, the back key.
-void LeaveByTheBackKey(ScriptedChild& child) {
-  ASSERT_TRUE(child.wait_fade_gone());
-  child.step(3 * 60);
-  child.key(engine::KeyCode::Escape);
-}
-
 // The pizza: the intro, the Margherita chosen, the kitchen's seven steps, the
 // eating cutscene and the map.
 void PlayMargheritaToTheMap(ScriptedChild& child) {
@@ -44,9 +37,8 @@ void PlayMargheritaToTheMap(ScriptedChild& child) {
   ASSERT_TRUE(child.wait_for_scene("Map", pizza_dish::kCutsceneFrames));
 }
 
-// A dish button of the map, the scenes its run passes before the map and how
-// the child plays it: with the dish's own scripted child, which plays it to
-// its end, else (while a dish has none) a few seconds in and out by the back key.
+// A dish button of the map, the scenes its run passes before the map and the
+// dish's own scripted child, which plays it to its end.
 struct Visit {
   const char* button;
   const char* chain;
@@ -58,7 +50,7 @@ constexpr Visit kVisits[] = {
     {"Dishes/Keks", "Keks Keks_Bake Keks_Decor Eating", classic_testing::cupcakes::PlayToTheMap},
     {"Dishes/Tort", "Tort Tort_Bake Tort_Decor Eating", classic_testing::cake::PlayToTheMap},
     {"Dishes/Egg", "Egg Egg_Decor Eating", classic_testing::fried_eggs::PlayToTheMap},
-    {"Dishes/Ekler", "Ekler", LeaveByTheBackKey},
+    {"Dishes/Ekler", "Ekler EklerDecoration Eating", classic_testing::eclairs::PlayToTheMap},
     {"Dishes/Biscuit", "Biscuit BiscuitOven BiscuitDecoration Eating", classic_testing::sponge_cake::PlayToTheMap},
     {"Dishes/IceCream", "IceCream Eating", classic_testing::smoothie::PlayToTheMap},
     {"Dishes/NewJam", "NewJam NewJamStove NewJamInBank Eating", classic_testing::jam::PlayToTheMap},

@@ -12,6 +12,7 @@
 #include "engine/physics2d/circle_collider_2d.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "game/classic/kit/camera_legs.hpp"
 #include "game/classic/kit/hints.hpp"
 #include "game/classic/kit/later.hpp"
 #include "game/classic/kit/frame.hpp"
@@ -112,22 +113,9 @@ void Biscuit::VimmsaSayThen(std::string_view line, std::function<void()> then) {
 
 void Biscuit::CamSize(float DelayCall, float OrthoSizeCam, float PosXCam, float TimeTween, bool restart,
                       float PosYCam) {
-  constexpr float kRestartSize = 4;
-  constexpr float kRestartX = 0.754F;
-  constexpr float kRestartY = 0.135F;
-  constexpr float kLeg = 1;
-  const auto view = [](float size, float x, float y, float seconds) {
-    auto* camera = engine::Camera::main_camera();
-    if (!camera) return;
-    const auto where = camera->transform().ref_as<engine::Transform>();
-    engine::tw::ortho_size(camera->ref_as<engine::Camera>(), size, seconds);
-    engine::tw::move_x(where, x, seconds);
-    engine::tw::move_y(where, y, seconds);
-  };
-  classic::LaterUnscaled(*this, DelayCall, [this, view, restart, OrthoSizeCam, PosXCam, TimeTween, PosYCam] {
-    if (restart) view(kRestartSize, kRestartX, kRestartY, kLeg);
-    classic::LaterUnscaled(*this, kLeg, [=] { view(OrthoSizeCam, PosXCam, PosYCam, TimeTween); });
-  });
+  constexpr classic::CameraView kRestart{.size = 4, .x = 0.754F, .y = 0.135F};
+  classic::CameraLegs(*this, DelayCall, restart, kRestart, {.size = OrthoSizeCam, .x = PosXCam, .y = PosYCam},
+                      TimeTween);
 }
 
 void Biscuit::CameraLater(float x, float y, float size) { CamSize::CamProperties(x, y, size, 1, false, kCameraDelay); }

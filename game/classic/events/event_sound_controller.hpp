@@ -79,6 +79,28 @@ class EventSoundController : public engine::Component {
   void bisc1();
   void EndOven();
 
+  // The eclair scene's events (each does nothing without its controller).
+  void WaterEnd();
+  void Glass();
+  void PanStart();
+  void GlassEnd();
+  void SlicerEnd();
+  void SaltEnd();
+  void Flour();
+  void FlourEnd();
+  void Egs();
+  void EndEgs();
+  void EndMixProtein();
+  void DoughEkler1();
+  void DoughEkler2();
+  void DoughEkler3();
+  void EndSuringe();
+  void OvenTrayEnd();
+  void CloseDoor();
+  void Pena();
+  void Pena1();
+  void Pena2();
+
   // The smoothie scene's events.
   void VisibleQiwiBlender();
   void VisibleStrawberryBlender();
@@ -88,6 +110,9 @@ class EventSoundController : public engine::Component {
   void EndPour();
   void qiwiGlassScale();
   void sortingdrop();
+
+  // The eclair decoration's event.
+  void EndGlaze();
 
  private:
   void SayAddMore(bool& still_to_say);

@@ -14,6 +14,7 @@
 #include "game/classic/kit/later.hpp"
 #include "game/classic/kit/frame.hpp"
 #include "game/classic/kit/scene_objects.hpp"
+#include "game/classic/kit/voice.hpp"
 #include "game/shell/audio/audio_controller.hpp"
 #include "game/shell/camera/cam_size.hpp"
 #include "tween/tw.hpp"
@@ -46,12 +47,6 @@ engine::SceneObject* Named(std::string_view name) { return engine::Engine::curre
 void SetChildActive(engine::SceneObject* parent, std::string_view child, bool active) {
   auto* found = parent ? parent->transform().find(child) : nullptr;
   if (found) found->object().set_active(active);
-}
-
-// The oven scene's lines: the voice group is released and the line plays in the effects group.
-void OvenLine(std::string_view line) {
-  KWO::AudioController::Release(KWO::StreamGroup::VOICE);
-  KWO::AudioController::PlaySound(line, KWO::StreamGroup::FX);
 }
 
 }  // namespace
@@ -194,7 +189,7 @@ void EventSoundController::DoughMachineEnd() {
   if (!BiscuitOven::Instance()) return;
   CamSize::CamProperties(-5, CamProperties::Pos::X, 1);
   SetChildActive(Named("доска_0"), "машинка_8", true);
-  OvenLine("qz-103");
+  classic::SayInFxAfterVoice("qz-103");
 }
 
 void EventSoundController::Forms() {
@@ -212,7 +207,7 @@ void EventSoundController::Testomiska() {
 void EventSoundController::FoermsEnd() {
   if (!BiscuitOven::Instance()) return;
   PlayOn(Named("доска_0"), "testovmiske");
-  OvenLine("qz-104");
+  classic::SayInFxAfterVoice("qz-104");
 }
 
 // A filled form is on its tray: after the first batch back to the bowl, after the second the oven opens.
@@ -224,12 +219,12 @@ void EventSoundController::bisc1() {
   ActiveTap();
   if (oven->miscacount == 1) {
     CamSize::CamProperties(-7, 2, CamProperties::Pos::X, 2);
-    OvenLine("qz-105");
+    classic::SayInFxAfterVoice("qz-105");
     oven->Actions = BiscuitOven::miska;
     return;
   }
   Camera(-1.3F, -1, 2.53F);
-  OvenLine("qz-106");
+  classic::SayInFxAfterVoice("qz-106");
   if (oven->bisc2) oven->bisc2->set_active(true);
   oven->Actions = BiscuitOven::oven;
   PlayOn(Named("плита"), "openoven");
@@ -239,11 +234,11 @@ void EventSoundController::EndOven() {
   auto oven = BiscuitOven::Instance();
   if (!oven) return;
   if (oven->ovencount != 2) {
-    OvenLine("qz-5");
+    classic::SayInFxAfterVoice("qz-5");
     return;
   }
   Camera(-4, 0, 4);
-  OvenLine("qz-60");
+  classic::SayInFxAfterVoice("qz-60");
   PlayOn(Named("плита"), "closeoven");
   if (oven->timerOven) {
     const auto panel = oven->timerOven->transform().ref_as<engine::Transform>();

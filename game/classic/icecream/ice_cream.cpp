@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <tuple>
 
 #include "engine/core/engine.hpp"
 #include "engine/core/scene_object.hpp"
@@ -107,14 +106,10 @@ void IceCream::awake() {
 }
 
 bool IceCream::ValidLists() const {
-  bool valid = true;
-  for (const auto& [list, size, needed] : {std::tuple{"glass", glass.size(), std::size_t{kFills}},
-                                           std::tuple{"ducts", ducts_.size(), std::size_t{kThree}},
-                                           std::tuple{"stics", stics.size(), std::size_t{kThree}},
-                                           std::tuple{"iceCream", iceCream.size(), std::size_t{kThree}}}) {
-    valid = classic::ListLongEnough("IceCream", list, size, needed) && valid;
-  }
-  return valid;
+  return classic::ListsLongEnough("IceCream", {{.list = "glass", .size = glass.size(), .needed = kFills},
+                                               {.list = "ducts", .size = ducts_.size(), .needed = kThree},
+                                               {.list = "stics", .size = stics.size(), .needed = kThree},
+                                               {.list = "iceCream", .size = iceCream.size(), .needed = kThree}});
 }
 
 void IceCream::start() {

@@ -29,4 +29,10 @@ bool ListLongEnough(std::string_view scene, std::string_view list, std::size_t s
   return false;
 }
 
+bool ListsLongEnough(std::string_view scene, std::initializer_list<ListNeed> lists) {
+  bool valid = true;
+  for (const ListNeed& need : lists) valid = ListLongEnough(scene, need.list, need.size, need.needed) && valid;
+  return valid;
+}
+
 }  // namespace classic

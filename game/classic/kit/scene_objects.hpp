@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <string_view>
 
 #include "engine/animator/animator.hpp"
@@ -22,5 +23,14 @@ void PlayOn(engine::SceneObject* object, std::string_view state);
 // An authored list the scene indexes by a counter holds enough entries; else
 // one error naming the scene and the list.
 bool ListLongEnough(std::string_view scene, std::string_view list, std::size_t size, std::size_t needed);
+
+// One authored list and the entries its counter needs.
+struct ListNeed {
+  std::string_view list;
+  std::size_t size;
+  std::size_t needed;
+};
+// Every list holds enough entries; each short one logs its error.
+bool ListsLongEnough(std::string_view scene, std::initializer_list<ListNeed> lists);
 
 }  // namespace classic

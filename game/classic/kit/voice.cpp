@@ -26,6 +26,11 @@ void SayInVoice(std::string_view name) {
   KWO::AudioController::PlaySound(name, KWO::StreamGroup::VOICE);
 }
 
+void SayInFxAfterVoice(std::string_view name) {
+  KWO::AudioController::Release(KWO::StreamGroup::VOICE);
+  KWO::AudioController::PlaySound(name, KWO::StreamGroup::FX);
+}
+
 void PlayLineOn(const engine::Ref<engine::AudioSource>& source, std::string_view name) {
   if (!source) return;
   source->set_clip(KWO::LocalizationManager::GetSound(name));

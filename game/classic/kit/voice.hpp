@@ -22,6 +22,9 @@ bool SayInFx(std::string_view name);
 // Releases the voice group and plays the line there.
 void SayInVoice(std::string_view name);
 
+// Releases the voice group and plays the line in the effects group.
+void SayInFxAfterVoice(std::string_view name);
+
 // Plays the named clip of the current language on the scene's audio source, when there is one.
 void PlayLineOn(const engine::Ref<engine::AudioSource>& source, std::string_view name);
 

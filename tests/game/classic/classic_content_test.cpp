@@ -8,7 +8,10 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/core/method_registry.hpp"
 #include "engine/resources/resources.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "game/classic/dough/level1.hpp"
+#include "game/classic/ekler/ekler.hpp"
+#include "game/classic/ekler/ekler_decoration.hpp"
 #include "game/classic/icecream/ice_cream.hpp"
 #include "service/core/utils/utils.hpp"
 
@@ -267,6 +270,97 @@ INSTANTIATE_TEST_SUITE_P(
         {"qiwi", "sugar", "blender", "ice", "glass", "strawberry", "banana", "ducts", "stics", "icebox",
          "DontDestroyFull", "DontDestroy", "vimmsa", "MainCamera"}}),
     [](const auto& info) { return std::string(info.param.scene); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Eclair, ClassicContent,
+    ::testing::Values(SceneContent{
+        "Ekler",
+        {{"кувшин", {"idle", "water"}, {}},
+         {"water", {"idle", "watersize", "waterEkler"}, {}},
+         {"кастрюля", {"idle", "pan"}, {}},
+         {"butter", {"idle", "botter", "butterRotate", "butterInPosition"}, {}},
+         {"солонка", {"idle", "salt"}, {}},
+         {"мешок", {"idle", "flour", "flour_end"}, {}},
+         {"ложка", {"idle", "SpoonGetToMixPosition"}, {}},
+         {"смесь", {"idle", "protein_mix"}, {}},
+         {"яйцо", {"idle", "яйцо"}, {}},
+         {"яйцо (1)", {"idle", "яйцо (1)"}, {}},
+         {"яйцо (2)", {"idle", "яйцо (2)"}, {}},
+         {"яйцо (3)", {"idle", "яйцо (3)"}, {}},
+         {"яйцо (4)", {"idle", "яйцо (4)"}, {}},
+         {"DoughEler", {"idle", "DoughEkler"}, {}},
+         {"DoughEler (1)", {"idle", "DoughEkler1"}, {}},
+         {"DoughEler (2)", {"idle", "DoughEkler2"}, {}},
+         {"шприц", {"idle", "syringe", "cream"}, {}},
+         {"протвень", {"idle", "OvenTray", "OvenTabble"}, {}},
+         {"дверца", {"idle", "opendoor", "closedoor"}, {}}},
+        {"кувшин", "water", "масло", "солонка", "выключатель", "muka", "шприц", "протвень", "кастрюля", "пузырь",
+         "Particle System", "мука_пыль", "TimerInOven", "plus", "minus", "Enter", "Minutes", "Secund", "Dot"},
+        {"pan", "bootter", "bubble", "egs", "MainCamera"}}),
+    [](const auto& info) { return std::string(info.param.scene); });
+
+// The clips the eclair scene waits for have lengths, its lists hold what its
+// counters index, and its water and spoon lie on the layer "Water".
+TEST_F(ClassicTest, TheEclairSceneHoldsItsClipsListsAndWaterLayer) {
+  Load("Ekler");
+  auto* scene = Find("Ekler").get_component<Ekler>();
+  const std::pair<engine::Ref<engine::Animator>, const char*> clips[] = {
+      {scene->JugAnimator, "water"},      {scene->WaterAnimator, "waterEkler"}, {scene->ButterAnimator, "botter"},
+      {scene->ButterAnimator, "butterRotate"}, {scene->animSpoon, "sppon"},  {scene->ProteinMixAnimator, "protein_mix"},
+      {scene->OvenDoorAnimator, "opendoor"}};
+  for (const auto& [animator, clip] : clips) {
+    ASSERT_TRUE(animator) << clip;
+    EXPECT_GT(KWO::Utils::GetClipLength(*animator, clip), 0) << clip;
+  }
+  EXPECT_EQ(scene->ProteinList.size(), 5u);
+  EXPECT_EQ(scene->DoughEkler.size(), 3u);
+  EXPECT_EQ(scene->OvenEkler.size(), 3u);
+  EXPECT_FLOAT_EQ(scene->_sliceStep, 0.12F);
+  const int water = engine_.name_to_layer("Water");
+  EXPECT_EQ(water, 4);
+  for (const char* name : {"вода", "ложка"}) EXPECT_EQ(Find(name).layer(), water) << name;
+  EXPECT_NE(Find("water").layer(), water) << "the glass is tapped as itself";
+  EXPECT_EQ(Count(engine::LogLevel::Error), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EclairDecoration, ClassicContent,
+    ::testing::Values(SceneContent{"EklerDecoration",
+                                   {{"сахарная глазурь", {"idle", "sugar_1", "sugar_2", "sugar_3"}, {}},
+                                    {"шоколадная глазурь", {"idle", "shoco_1", "shoco_2", "shoco_3"}, {}}},
+                                   {"Блюдо", "тарелка", "эклер 1", "эклер 2", "эклер 3", "ingridient", "посыпка",
+                                    "BannerPanel", "Next"},
+                                   {"DontDestroy", "DontDestroyFull", "sugar", "shocolate", "MainCamera"}}),
+    [](const auto& info) { return std::string(info.param.scene); });
+
+// The glazes wait hidden on their eclairs, each bowl's three glazing clips end
+// by re-opening the choice, and the dish root holds the carried eclair and dish.
+TEST_F(ClassicTest, TheEclairGlazesAndTheirClipsAreAuthored) {
+  Load("EklerDecoration");
+  auto* scene = Find("EklerDecoration").get_component<EklerDecoration>();
+  ASSERT_EQ(scene->Ekler.size(), static_cast<std::size_t>(EklerDecoration::kEclairs));
+  for (const auto& eclair : scene->Ekler) {
+    for (const char* glaze : {"сахар", "шоколад"}) {
+      auto* child = eclair->transform().find(glaze);
+      ASSERT_NE(child, nullptr) << eclair->name() << "/" << glaze;
+      EXPECT_EQ(child->object().get_component<engine::SpriteRenderer>()->color.a, 0) << eclair->name();
+    }
+    EXPECT_EQ(&eclair->transform().root(), &Find("Блюдо").transform()) << eclair->name();
+  }
+  EXPECT_EQ(scene->Ekler[0]->tag(), "DontDestroy");
+  EXPECT_EQ(Find("тарелка").transform().parent(), &Find("Блюдо").transform());
+  EXPECT_FALSE(scene->ingridient->active_self());
+  for (const auto& [bowl, prefix] : {std::pair{scene->sugar, "sugar_"}, {scene->shocolate, "shoco_"}}) {
+    for (int eclair = 1; eclair <= EklerDecoration::kEclairs; ++eclair) {
+      const std::string state = prefix + std::to_string(eclair);
+      bool ends_glazing = false;
+      for (const auto& event : bowl->controller->clip_events()) {
+        ends_glazing = ends_glazing || (event.clip == state && event.method == "EndGlaze");
+      }
+      EXPECT_TRUE(ends_glazing) << state;
+    }
+  }
+}
 
 // Every fill of the three pours finds its receptacle.
 TEST_F(ClassicTest, TheSmoothieGlassListHoldsAReceptacleForEveryFill) {

@@ -30,6 +30,8 @@ INSTANTIATE_TEST_SUITE_P(Eggs, RandomInput, ::testing::Values("Egg", "Egg_Decor"
 INSTANTIATE_TEST_SUITE_P(Jam, RandomInput, ::testing::Values("NewJam", "NewJamStove", "NewJamInBank", "Logo", "menu"));
 INSTANTIATE_TEST_SUITE_P(SpongeCake, RandomInput, ::testing::Values("Biscuit", "BiscuitOven", "BiscuitDecoration"));
 INSTANTIATE_TEST_SUITE_P(Smoothie, RandomInput, ::testing::Values("IceCream"));
+INSTANTIATE_TEST_SUITE_P(Eclair, RandomInput, ::testing::Values("Ekler"));
+INSTANTIATE_TEST_SUITE_P(EclairDecoration, RandomInput, ::testing::Values("EklerDecoration"));
 INSTANTIATE_TEST_SUITE_P(Cupcakes, RandomInput, ::testing::Values("Keks", "Keks_Bake", "Keks_Decor", "Tort_Bake"));
 INSTANTIATE_TEST_SUITE_P(Cake, RandomInput, ::testing::Values("Tort", "Tort_Decor"));
 
