@@ -69,11 +69,11 @@ void Tweens::update() {
   end_pass();
 }
 
-// Asks for the memory a tween's turn will read: its life token, the lines of
+// Asks for the memory a tween's turn will read: its life token, the line of
 // its target that a write touches and, but for float tweens, its cold line.
 // Writes reach a component's own fields, after its Component base, which the
-// pass never reads; for a transform, the most common target, they span from
-// its local position to its change flag at the end. Asked for
+// pass never reads; for a transform, the most common target, a position or
+// scale write touches only the line that follows its base. Asked for
 // several tweens ahead, the loads of many targets overlap instead of each
 // turn waiting for its own. A float write is not asked for: float tweens
 // touch nothing scattered, their write lines stream in slot order like the
@@ -83,9 +83,7 @@ void Tweens::prefetch(const Hot& h) {
   if (!plays_in_pass(h)) return;
   if (h.target_life) __builtin_prefetch(h.target_life);
   if (h.target) {
-    const auto* target = reinterpret_cast<const char*>(h.target);
-    __builtin_prefetch(target + sizeof(Component));
-    __builtin_prefetch(target + sizeof(Transform) - 1);
+    __builtin_prefetch(reinterpret_cast<const char*>(h.target) + sizeof(Component));
   }
   if (h.kind != Kind::Float) __builtin_prefetch(&rec(h.slot));
 }

@@ -20,23 +20,12 @@ Vector3 multiply(const Vector3& a, const Vector3& b) { return {a.x * b.x, a.y * 
 
 }  // namespace
 
-void Transform::mark_changed() {
-  changed_ = true;
+void Transform::mark_children_changed() {
   for (Transform* child : children_) child->mark_changed();
-}
-
-void Transform::set_local_position(const Vector3& position) {
-  local_position_ = position;
-  mark_changed();
 }
 
 void Transform::set_local_rotation(const Quaternion& rotation) {
   local_rotation_ = rotation.normalized();
-  mark_changed();
-}
-
-void Transform::set_local_scale(const Vector3& scale) {
-  local_scale_ = scale;
   mark_changed();
 }
 

@@ -19,9 +19,15 @@ class Transform : public Component {
   Vector3 local_position() const { return local_position_; }
   Quaternion local_rotation() const { return local_rotation_; }
   Vector3 local_scale() const { return local_scale_; }
-  void set_local_position(const Vector3& position);
+  void set_local_position(const Vector3& position) {
+    local_position_ = position;
+    mark_changed();
+  }
   void set_local_rotation(const Quaternion& rotation);
-  void set_local_scale(const Vector3& scale);
+  void set_local_scale(const Vector3& scale) {
+    local_scale_ = scale;
+    mark_changed();
+  }
 
   Vector3 position() const;
   Quaternion rotation() const;
@@ -78,16 +84,26 @@ class Transform : public Component {
  private:
   friend class Engine;
   friend class SceneObject;
-  void mark_changed();
+  // Inline with the setters above: most transforms have no children.
+  void mark_changed() {
+    changed_ = true;
+    if (!children_.empty()) mark_children_changed();
+  }
+  void mark_children_changed();
   std::vector<Transform*>& siblings();
   void detach_from_parent();
 
-  Vector3 local_position_{};
-  Quaternion local_rotation_ = Quaternion::identity();
+  // What a write of the local position or scale touches (the value, the
+  // change flag and the child list it checks) shares one cache line: the
+  // first after the Component base, the transform being aligned to a line.
+  // Passes that write many transforms a frame (tweens above all) then wait
+  // for one line of each instead of two.
+  alignas(64) Vector3 local_position_{};
   Vector3 local_scale_{1, 1, 1};
-  Transform* parent_ = nullptr;
-  std::vector<Transform*> children_;
   bool changed_ = true;
+  std::vector<Transform*> children_;
+  Transform* parent_ = nullptr;
+  Quaternion local_rotation_ = Quaternion::identity();
 };
 
 }  // namespace engine
