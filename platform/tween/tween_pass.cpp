@@ -79,6 +79,10 @@ void Tweens::update() {
 // touch nothing scattered, their write lines stream in slot order like the
 // hot lines, and asking for them measured slower than leaving them to the
 // hardware.
+// A transform's write line starts at the first line boundary after the base;
+// the base filling whole lines puts it right after the base.
+static_assert(sizeof(Component) % 64 == 0, "a transform's write line must follow the Component base");
+
 void Tweens::prefetch(const Hot& h) {
   if (!plays_in_pass(h)) return;
   if (h.target_life) __builtin_prefetch(h.target_life);
