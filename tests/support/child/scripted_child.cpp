@@ -77,6 +77,14 @@ engine::Vector2 ScriptedChild::screen_point(engine::Vector3 world) const {
   return {screen.x, screen.y};
 }
 
+bool ScriptedChild::on_screen(engine::Vector2 at, float margin) const {
+  const auto& screen = engine_.facts().screen();
+  const auto width = static_cast<float>(screen.width());
+  const auto height = static_cast<float>(screen.height());
+  return at.x >= margin * width && at.x <= (1 - margin) * width && at.y >= margin * height &&
+         at.y <= (1 - margin) * height;
+}
+
 engine::Rect ScriptedChild::screen_rect(const engine::ui::RectTransform& rect) const {
   auto* canvas = rect.object().get_component_in_parent<engine::ui::Canvas>();
   if (canvas == nullptr) throw std::logic_error("the rect is under no canvas");

@@ -74,6 +74,9 @@ class ScriptedChild {
   // Where a finger touches an object: the centre of its UI rect, else its
   // position through the main camera.
   engine::Vector2 screen_point(const engine::SceneObject& object) const;
+  // The point lies on the screen, at least `margin` (a share of each side)
+  // inside its edges: where a child would see it.
+  bool on_screen(engine::Vector2 at, float margin = 0) const;
 
   void step(int frames = 1);
   void press(engine::Vector2 at);

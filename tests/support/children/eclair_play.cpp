@@ -30,15 +30,10 @@ int StepNow() { return Ekler::Instance() ? Ekler::Statics().action : -100; }
 
 // The object stands well inside the screen (the camera moves between the steps).
 bool OnScreen(const ScriptedChild& child, const char* object) {
-  const auto* found = child.find(object);
-  const auto* camera = engine::Camera::main_camera();
-  if (!found || !camera) return false;
   constexpr float kMargin = 0.05F;
-  const auto at = child.screen_point(*found);
-  const auto width = static_cast<float>(camera->pixel_width());
-  const auto height = static_cast<float>(camera->pixel_height());
-  return at.x > kMargin * width && at.x < (1 - kMargin) * width && at.y > kMargin * height &&
-         at.y < (1 - kMargin) * height;
+  const auto* found = child.find(object);
+  if (!found || !engine::Camera::main_camera()) return false;
+  return child.on_screen(child.screen_point(*found), kMargin);
 }
 
 // Taps the object once the child can see it.

@@ -19,17 +19,11 @@ namespace {
 constexpr int kLongWait = 1800;
 constexpr int kCameraSettles = 70;
 
-bool OnScreen(ScriptedChild& child, engine::Vector2 at) {
-  const auto& screen = child.engine().facts().screen();
-  return at.x >= 0 && at.y >= 0 && at.x <= static_cast<float>(screen.width()) &&
-         at.y <= static_cast<float>(screen.height());
-}
-
 // Taps the kitchen object once it takes taps and the camera has settled.
 void TapWhenReady(ScriptedChild& child, const char* name, const std::function<bool()>& ready) {
   ASSERT_TRUE(child.wait_until(name, ready, kLongWait));
   child.step(kCameraSettles);
-  ASSERT_TRUE(OnScreen(child, child.screen_point(*child.find(name)))) << name;
+  ASSERT_TRUE(child.on_screen(child.screen_point(*child.find(name)))) << name;
   ASSERT_TRUE(child.tap(name));
 }
 
@@ -52,7 +46,7 @@ void PlaySorting(ScriptedChild& child) {
       if (auto* roach = child.find("Roach")) child.tap(child.screen_point(roach->transform().position()));
       const auto& fruit = jam->fruitsInDish[static_cast<std::size_t>(tap) % jam->fruitsInDish.size()];
       const auto at = child.screen_point(fruit->transform().position());
-      if (OnScreen(child, at)) child.tap(at);
+      if (child.on_screen(at)) child.tap(at);
       child.step(3);
     }
     ASSERT_TRUE(jam->fruitsInDish.empty()) << "fruits left in the dish";
