@@ -52,9 +52,8 @@ struct alignas(64) Hot {
   bool unscaled = false;
   bool snapping = false;
   bool linked = false;  // has a linked owner, whose token is in the Record
-  // The target and its life token (held in Extras).
-  const LifeToken* target_life = nullptr;
-  Component* target = nullptr;
+  bool target_gone = false;  // its target was destroyed (the runner is told at once)
+  Component* target = nullptr;  // its life token is held in Extras
 
   double position() const { return started ? clock : 0.0; }
 };

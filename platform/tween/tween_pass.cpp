@@ -69,8 +69,9 @@ void Tweens::update() {
   end_pass();
 }
 
-// Asks for the memory a tween's turn will read: its life token, the line of
-// its target that a write touches and, but for float tweens, its cold line.
+// Asks for the memory a tween's turn will read: the line of its target that a
+// write touches and, but for float tweens, its cold line. (Whether the target
+// lives is in the hot line: the runner hears of each destruction.)
 // Writes reach a component's own fields, after its Component base, which the
 // pass never reads; for a transform, the most common target, a position or
 // scale write touches only the line that follows its base. Asked for
@@ -85,7 +86,6 @@ static_assert(sizeof(Component) % 64 == 0, "a transform's write line must follow
 
 void Tweens::prefetch(const Hot& h) {
   if (!plays_in_pass(h)) return;
-  if (h.target_life) __builtin_prefetch(h.target_life);
   if (h.target) {
     __builtin_prefetch(reinterpret_cast<const char*>(h.target) + sizeof(Component));
   }

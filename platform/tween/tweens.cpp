@@ -30,9 +30,12 @@ using detail::Status;
 Tweens::Tweens(Engine& engine, TweenSettings settings) : engine_(engine) {
   init(settings);
   hook_ = engine_.hooks().add(FramePhase::Tweens, [this] { update(); });
+  destruction_watch_ =
+      engine_.lifecycle().watch_destruction([this](const Component& component) { on_destroyed(component); });
 }
 
 Tweens::~Tweens() {
+  engine_.lifecycle().unwatch_destruction(destruction_watch_);
   engine_.hooks().remove(hook_);
 }
 
@@ -114,10 +117,9 @@ Tween Tweens::create_targeted(Kind kind, const Property& property, const Ref<Com
   const std::int32_t slot = resolve(tween);
   rec(slot).property = &property;
   hot(slot).target = target.unchecked();
-  hot(slot).target_life = target.token().get();
   extras(slot).target_token = target.token();
   extras(slot).given = given;
-  link(slot, target_key(hot(slot).target_life), {&Record::target_prev, &Record::target_next});
+  link(slot, target_key(target.token().get()), {&Record::target_prev, &Record::target_next});
   return tween;
 }
 
@@ -147,7 +149,9 @@ void Tweens::die(std::int32_t slot) {
   --alive_count_;
   dying_.push_back(slot);
   Record& r = rec(slot);
-  if (h.target_life) unlink(slot, target_key(h.target_life), {&Record::target_prev, &Record::target_next});
+  if (const LifeToken* target = extras(slot).target_token.get()) {
+    unlink(slot, target_key(target), {&Record::target_prev, &Record::target_next});
+  }
   if (!r.id.is_none()) unlink(slot, id_key(r.id), {&Record::id_prev, &Record::id_next});
   if (h.kind == Kind::Sequence && r.buffer >= 0) {
     for (const detail::Child& child : children_[r.buffer]) die(child.slot);
@@ -206,6 +210,16 @@ bool Tweens::is_active(Tween tween) {
     return false;
   }
   return true;
+}
+
+// A destroyed target's tweens end quietly in the next pass (or at the next
+// look at them); marking them here spares the pass a read of every target's
+// token.
+void Tweens::on_destroyed(const Component& component) {
+  for (std::int32_t slot = by_target_.find(target_key(component.life_token().get())); slot >= 0;
+       slot = rec(slot).target_next) {
+    hot(slot).target_gone = true;
+  }
 }
 
 // --- Indices -------------------------------------------------------------
@@ -313,7 +327,6 @@ void Tweens::append(Tween sequence, Tween child) {
     log_warning("Only a tween that has not started can join a sequence that has not started.");
     return;
   }
-  if (c.target_life) unlink(slot, target_key(c.target_life), {&Record::target_prev, &Record::target_next});
   if (!cold.id.is_none()) unlink(slot, id_key(cold.id), {&Record::id_prev, &Record::id_next});
   cold.id = {};
   cold.parent = seq;
@@ -396,6 +409,8 @@ int Tweens::apply(std::int32_t slot, Group group) {
 }
 
 // Collects first (in creation order): the operations change the lists.
+// Sequence children stay in their target's list, so that they hear of its
+// destruction, but a group leaves them to their sequence.
 int Tweens::apply_group(std::int32_t head, Links links, Group group) {
   const std::int32_t lease = scratch_.acquire();
   std::vector<std::int32_t>& slots = scratch_[lease];
@@ -404,7 +419,7 @@ int Tweens::apply_group(std::int32_t head, Links links, Group group) {
   int count = 0;
   for (const std::int32_t slot : slots) {
     const Tween tween = handle_of(slot);
-    if (resolve(tween) < 0) continue;
+    if (resolve(tween) < 0 || rec(slot).parent >= 0) continue;
     if (!targets_alive(hot(slot))) {
       die_silently(slot);
       continue;

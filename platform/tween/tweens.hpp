@@ -117,7 +117,7 @@ class Tweens {
     return hot.status == detail::Status::Alive && hot.playing && !hot.held;
   }
   bool targets_alive(const Hot& hot) {
-    return (!hot.target_life || hot.target_life->alive) && (!hot.linked || rec(hot.slot).link_life->alive);
+    return !hot.target_gone && (!hot.linked || rec(hot.slot).link_life->alive);
   }
   Tween handle_of(std::int32_t slot) { return {static_cast<std::uint32_t>(slot), hot(slot).generation}; }
 
@@ -127,6 +127,7 @@ class Tweens {
   void free_slot(const Hot& hot);
   void die(std::int32_t slot);
   void die_silently(std::int32_t slot);
+  void on_destroyed(const Component& component);
   void link(std::int32_t slot, KeyIndex::Key key, Links links);
   void unlink(std::int32_t slot, KeyIndex::Key key, Links links);
   static KeyIndex::Key target_key(const LifeToken* token);
@@ -184,6 +185,7 @@ class Tweens {
 
   Engine& engine_;
   FrameHooks::HookId hook_ = 0;
+  std::uint64_t destruction_watch_ = 0;
   TweenSettings settings_;
   Ease default_ease_ = Ease::OutQuad;
   Random random_;

@@ -98,10 +98,10 @@ PreferenceStore& Engine::prefs() {
 }
 
 SceneObject& Engine::create_object(std::string name, Transform* parent) {
-  return create_object(std::move(name), parent, std::make_unique<Transform>(), type_info_of<Transform>());
+  return create_object(std::move(name), parent, transforms_.make(), type_info_of<Transform>());
 }
 
-SceneObject& Engine::create_object(std::string name, Transform* parent, std::unique_ptr<Transform> transform,
+SceneObject& Engine::create_object(std::string name, Transform* parent, TransformPtr transform,
                                    const TypeInfo& type) {
   SceneObject& object = create_detached_object(std::move(name), std::move(transform), type);
   if (parent) {
@@ -118,28 +118,28 @@ SceneObject& Engine::create_object(std::string name, Transform* parent, std::uni
 
 namespace {
 
-std::unique_ptr<Transform> make_transform(const TypeInfo& type) {
-  if (type.cpp_type == typeid(Transform)) return std::make_unique<Transform>();
+TransformPtr make_transform(TransformStore& store, const TypeInfo& type) {
+  if (type.cpp_type == typeid(Transform)) return store.make();
   std::unique_ptr<Component> made = type.create_component ? type.create_component() : nullptr;
   if (!dynamic_cast<Transform*>(made.get())) throw InvalidOperationError(type.short_name + " is no transform type.");
-  return std::unique_ptr<Transform>(static_cast<Transform*>(made.release()));
+  return TransformPtr(static_cast<Transform*>(made.release()));
 }
 
 }  // namespace
 
 SceneObject& Engine::create_object_with_transform(std::string name, Transform* parent, const TypeInfo& transform_type) {
-  return create_object(std::move(name), parent, make_transform(transform_type), transform_type);
+  return create_object(std::move(name), parent, make_transform(transforms_, transform_type), transform_type);
 }
 
 SceneObject& Engine::create_detached_object_with_transform(std::string name, const TypeInfo& transform_type) {
-  return create_detached_object(std::move(name), make_transform(transform_type), transform_type);
+  return create_detached_object(std::move(name), make_transform(transforms_, transform_type), transform_type);
 }
 
 SceneObject& Engine::create_detached_object(std::string name) {
-  return create_detached_object(std::move(name), std::make_unique<Transform>(), type_info_of<Transform>());
+  return create_detached_object(std::move(name), transforms_.make(), type_info_of<Transform>());
 }
 
-SceneObject& Engine::create_detached_object(std::string name, std::unique_ptr<Transform> transform,
+SceneObject& Engine::create_detached_object(std::string name, TransformPtr transform,
                                             const TypeInfo& type) {
   ENGINE_ASSERT_MAIN_THREAD();
   auto owned = std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name), next_instance_id_++));

@@ -19,6 +19,7 @@
 #include "engine/core/routine_scheduler.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/scene_object.hpp"
+#include "engine/core/transform_store.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
 #include "engine/time/time_zone.hpp"
@@ -185,9 +186,9 @@ class Engine {
   friend class Transform;
   friend class SceneManager;
 
-  SceneObject& create_object(std::string name, Transform* parent, std::unique_ptr<Transform> transform,
+  SceneObject& create_object(std::string name, Transform* parent, TransformPtr transform,
                              const TypeInfo& type);
-  SceneObject& create_detached_object(std::string name, std::unique_ptr<Transform> transform, const TypeInfo& type);
+  SceneObject& create_detached_object(std::string name, TransformPtr transform, const TypeInfo& type);
   void run_frame(double dt);
   void run_fixed_step();
   void run_destruction();
@@ -222,6 +223,8 @@ class Engine {
   std::vector<std::shared_ptr<SceneState>> loaded_scenes_;
   std::shared_ptr<SceneState> active_scene_;
   std::shared_ptr<SceneState> persistent_scene_;
+  // Before every owner of objects: it outlives their transforms.
+  TransformStore transforms_;
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::uint64_t next_instance_id_ = 1;
   // While a scene is staged (the scene manager fills it), new root objects go
@@ -236,7 +239,7 @@ class Engine {
   };
   std::vector<PendingDestroy> pending_destroys_;
   std::vector<std::unique_ptr<SceneObject>> dead_objects_;
-  std::vector<std::unique_ptr<Component>> dead_components_;
+  std::vector<ComponentPtr> dead_components_;
   std::vector<std::function<void()>> quit_hooks_;
   std::vector<std::function<void()>> teardown_hooks_;
   double last_clock_seconds_ = 0;

@@ -190,6 +190,16 @@ void Lifecycle::finish_component(Component& component) {
   }
   component.token_->alive = false;
   dead_in_lists_ = dead_in_lists_ || component.started_ || component.start_queued_;
+  for (const auto& [id, watcher] : destruction_watchers_) watcher(component);
+}
+
+std::uint64_t Lifecycle::watch_destruction(DestructionWatcher watcher) {
+  destruction_watchers_.emplace_back(next_watcher_id_, std::move(watcher));
+  return next_watcher_id_++;
+}
+
+void Lifecycle::unwatch_destruction(std::uint64_t id) {
+  std::erase_if(destruction_watchers_, [id](const auto& entry) { return entry.first == id; });
 }
 
 void Lifecycle::drop_destroyed() {

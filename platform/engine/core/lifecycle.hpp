@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -37,6 +39,15 @@ class Lifecycle {
   void destroy_trees(std::span<SceneObject* const> roots);
   void destroy_component(Component& component);
 
+  // Engine modules that keep component pointers on a hot path hear of each
+  // destruction the moment the component's token goes dead, right after its
+  // on_destroy, so that they need not read the token every frame. Objects
+  // the engine drops at its own teardown go without a word: nothing runs
+  // after them.
+  using DestructionWatcher = std::function<void(const Component&)>;
+  std::uint64_t watch_destruction(DestructionWatcher watcher);
+  void unwatch_destruction(std::uint64_t id);
+
   // Removes destroyed components from the frame lists; their memory may be
   // freed only after this.
   void drop_destroyed();
@@ -61,6 +72,8 @@ class Lifecycle {
   std::vector<Component*> late_updates_;
   std::vector<Component*> fixed_updates_;
   bool dead_in_lists_ = false;
+  std::vector<std::pair<std::uint64_t, DestructionWatcher>> destruction_watchers_;
+  std::uint64_t next_watcher_id_ = 1;
 };
 
 }  // namespace engine

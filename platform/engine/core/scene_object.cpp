@@ -34,7 +34,7 @@ void SceneObject::set_active(bool active) {
   }
 }
 
-Component& SceneObject::add_component(std::unique_ptr<Component> component, const TypeInfo& type) {
+Component& SceneObject::add_component(ComponentPtr component, const TypeInfo& type) {
   Component& added = *component;
   added.object_ = this;
   added.type_ = &type;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/component.hpp"
+#include "engine/core/component_ptr.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/type_registry.hpp"
@@ -47,13 +48,13 @@ class SceneObject {
   const LifeTokenPtr& life_token() const { return token_; }
 
   // Components, transform first.
-  std::span<const std::unique_ptr<Component>> components() const { return components_; }
+  std::span<const ComponentPtr> components() const { return components_; }
 
   template <class T, class... Args>
   T& add_component(Args&&... args);
   // By registered short or full name; null (and an error logged) when unknown.
   Component* add_component(std::string_view type_name);
-  Component& add_component(std::unique_ptr<Component> component, const TypeInfo& type);
+  Component& add_component(ComponentPtr component, const TypeInfo& type);
 
   template <class T>
   T* get_component() const;
@@ -99,7 +100,7 @@ class SceneObject {
   std::uint64_t instance_id_;
   LifeTokenPtr token_ = std::make_shared<LifeToken>();
   Transform* transform_ = nullptr;
-  std::vector<std::unique_ptr<Component>> components_;
+  std::vector<ComponentPtr> components_;
   std::size_t slot_ = 0;  // index in the engine's object table
   bool destroy_queued_ = false;
 };

@@ -51,6 +51,25 @@ TEST_F(LifetimeTest, ATweenDiesSilentlyWithItsTargetOrOwner) {
   }
 }
 
+// A child whose target goes is skipped from then on; its sequence plays on.
+TEST_F(LifetimeTest, ASequenceChildWhoseTargetIsDestroyedStopsAndItsSequencePlaysOn) {
+  Transform& gone = object("Gone");
+  Transform& kept = object("Kept");
+  Tween going = move_x(ref(gone), 4, 1).ease(Ease::Linear);
+  going.on_update(record("gone", "update"));
+  Sequence seq = sequence();
+  seq.append(going).append(move_x(ref(kept), 4, 1).ease(Ease::Linear));
+  seq.on_complete(record("seq", "complete"));
+  step(2);
+  ASSERT_FALSE(log.empty());
+  engine.destroy_immediate(gone.object());
+  log.clear();
+  step(24);
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_NE(log.front().find("seq.complete"), std::string::npos) << log.front();
+  EXPECT_FLOAT_EQ(kept.position().x, 4.0f);
+}
+
 TEST_F(LifetimeTest, ARoutineWaitingForATweenResumesInTheFrameAfterItEnds) {
   struct Case {
     const char* name;

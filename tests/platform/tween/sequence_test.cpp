@@ -97,5 +97,22 @@ TEST_F(SequenceTest, CompleteFinishesUnfinishedChildrenInOrder) {
   EXPECT_FALSE(first.is_active());
 }
 
+// A target's group is its free tweens alone: a sequence's child is left to
+// its sequence, and the sequence's end takes none of the others out.
+TEST_F(SequenceTest, ATargetsGroupIsItsFreeTweensBeforeAndAfterASequenceOnItEnds) {
+  Transform& t = object("T");
+  Sequence seq = sequence();
+  seq.append(scale(ref(t), 2.0f, 1).ease(Ease::Linear));
+  const Tween free = move_x(ref(t), 4, 1);
+  EXPECT_EQ(pause_target(ref(t)), 1);
+  step(2);
+  EXPECT_GT(t.local_scale().x, 1.0f);
+  EXPECT_FLOAT_EQ(t.position().x, 0.0f);
+  seq.kill();
+  step();
+  EXPECT_EQ(kill_target(ref(t)), 1);
+  EXPECT_FALSE(free.is_active());
+}
+
 }  // namespace
 }  // namespace engine::tw::testing

@@ -163,6 +163,40 @@ TEST_F(LifecycleTest, DestroyedBeforeCreationGetsNoCallbacks) {
   EXPECT_TRUE(take().empty());
 }
 
+// Each destroyed component is heard of once, right after its on_destroy and
+// with its handles already dead; a removed watcher and the engine's own
+// teardown say nothing.
+TEST_F(LifecycleTest, DestructionWatchersHearEachDestroyedComponentOnceAfterItsDestroyCallback) {
+  auto& root = engine_.create_object("Root");
+  add(engine_.create_object("Child", &root.transform()), "c");
+  add(root, "r");
+  auto& lone = add(engine_.create_object("Lone"), "l");
+  Lifecycle& lifecycle = engine_.lifecycle();
+  const auto watch = lifecycle.watch_destruction([this](const Component& c) {
+    log_.push_back("heard " + c.object().name() + (c.is_destroyed() ? "" : " alive"));
+  });
+  engine_.step();
+  take();
+  engine_.destroy_immediate(lone);
+  engine_.destroy(root);
+  engine_.step();
+  EXPECT_EQ(without(take(), {"fixed", "update", "late"}),
+            (CallLog{"Lone.l.disable", "Lone.l.destroy", "heard Lone", "Child.c.disable", "Root.r.disable",
+                     "heard Child", "Child.c.destroy", "heard Child", "heard Root", "Root.r.destroy",
+                     "heard Root"}));
+  lifecycle.unwatch_destruction(watch);
+  engine_.destroy_immediate(engine_.create_object("Late"));
+  EXPECT_TRUE(take().empty());
+
+  std::vector<std::string> heard_at_teardown;
+  {
+    Engine other;
+    other.create_object("Dropped");
+    other.lifecycle().watch_destruction([&](const Component& c) { heard_at_teardown.push_back(c.object().name()); });
+  }
+  EXPECT_TRUE(heard_at_teardown.empty());
+}
+
 TEST_F(LifecycleTest, TransformRefusesRemoval) {
   LogCapture capture;
   auto& a = engine_.create_object("A");
