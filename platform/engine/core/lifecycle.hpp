@@ -43,7 +43,7 @@ class Lifecycle {
   // destruction the moment the component's token goes dead, right after its
   // on_destroy, so that they need not read the token every frame. Objects
   // the engine drops at its own teardown go without a word: nothing runs
-  // after them.
+  // after them. A watcher must not watch or unwatch while it is told.
   using DestructionWatcher = std::function<void(const Component&)>;
   std::uint64_t watch_destruction(DestructionWatcher watcher);
   void unwatch_destruction(std::uint64_t id);

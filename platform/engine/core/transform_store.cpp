@@ -18,8 +18,7 @@ TransformPtr TransformStore::make() {
   try {
     made = ::new (slot->bytes) Transform();
   } catch (...) {
-    slot->next_free = free_;
-    free_ = slot;
+    give_back(slot);
     throw;
   }
   return TransformPtr(made, ComponentDeleter(*this));
@@ -27,7 +26,10 @@ TransformPtr TransformStore::make() {
 
 void TransformStore::destroy(Transform& transform) noexcept {
   transform.~Transform();
-  auto* slot = reinterpret_cast<Slot*>(&transform);
+  give_back(reinterpret_cast<Slot*>(&transform));
+}
+
+void TransformStore::give_back(Slot* slot) noexcept {
   slot->next_free = free_;
   free_ = slot;
 }

@@ -33,6 +33,7 @@ class TransformStore {
   static constexpr std::size_t kChunkSlots = 256;
 
   Slot* take_slot();
+  void give_back(Slot* slot) noexcept;
 
   std::vector<std::unique_ptr<Slot[]>> chunks_;
   std::size_t used_in_last_ = kChunkSlots;
